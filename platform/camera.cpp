@@ -1,0 +1,84 @@
+// View, projection and the ray through a screen point.
+#include "platform/camera.h"
+
+#include <cmath>
+
+#include "platform/object.h"
+
+namespace arcade {
+
+Mat4 Mat4::operator*(const Mat4& o) const {
+  Mat4 r;
+  for (int c = 0; c < 4; ++c)
+    for (int row = 0; row < 4; ++row) {
+      float s = 0;
+      for (int k = 0; k < 4; ++k) s += m[k * 4 + row] * o.m[c * 4 + k];
+      r.m[c * 4 + row] = s;
+    }
+  return r;
+}
+
+Mat4 viewMatrix(const GameObject& cam) {
+  // Camera space: x right, y up, looking down +z (left-handed); OpenGL wants -z forward, so z flips.
+  Quat inv = cam.rotation().inverse();
+  Vec3 p = cam.position();
+  Vec3 ax = inv.rotate({1, 0, 0}), ay = inv.rotate({0, 1, 0}), az = inv.rotate({0, 0, 1});
+  Vec3 t = inv.rotate(-p);
+  Mat4 v;
+  float* m = v.m;
+  m[0] = ax.x; m[4] = ay.x; m[8] = az.x;  m[12] = t.x;
+  m[1] = ax.y; m[5] = ay.y; m[9] = az.y;  m[13] = t.y;
+  m[2] = -ax.z; m[6] = -ay.z; m[10] = -az.z; m[14] = -t.z;
+  m[3] = 0; m[7] = 0; m[11] = 0; m[15] = 1;
+  return v;
+}
+
+Mat4 projectionMatrix(const GameObject& cam, float aspect) {
+  Mat4 p;
+  float n = cam.camera ? cam.camera->nearPlane : 0.1f, f = cam.camera ? cam.camera->farPlane : 1000;
+  float* m = p.m;
+  if (cam.camera && cam.camera->orthographic) {
+    float h = cam.camera->size, w = h * aspect;
+    m[0] = 1 / w; m[5] = 1 / h; m[10] = -2 / (f - n); m[14] = -(f + n) / (f - n);
+  } else {
+    float fov = cam.camera ? cam.camera->fov : 60;
+    float t = 1.0f / std::tan(fov * 3.14159265f / 360.0f);
+    m[0] = t / aspect; m[5] = t; m[10] = -(f + n) / (f - n); m[11] = -1; m[14] = -2 * f * n / (f - n); m[15] = 0;
+  }
+  return p;
+}
+
+Ray screenRay(const GameObject& cam, Vec2 sp, int width, int height) {
+  float aspect = height > 0 ? float(width) / float(height) : 1;
+  float nx = width > 0 ? sp.x / float(width) * 2 - 1 : 0;
+  float ny = height > 0 ? sp.y / float(height) * 2 - 1 : 0;
+  Quat r = cam.rotation();
+  if (cam.camera && cam.camera->orthographic) {
+    float h = cam.camera->size, w = h * aspect;
+    return {cam.position() + r.rotate({nx * w, ny * h, 0}), r.rotate({0, 0, 1})};
+  }
+  float fov = cam.camera ? cam.camera->fov : 60;
+  float t = std::tan(fov * 3.14159265f / 360.0f);
+  Vec3 dir{nx * t * aspect, ny * t, 1};
+  return {cam.position(), r.rotate(dir).normalized()};
+}
+
+bool worldToScreen(const GameObject& cam, Vec3 world, int width, int height, Vec2& out) {
+  float aspect = height > 0 ? float(width) / float(height) : 1;
+  Vec3 local = cam.rotation().inverse().rotate(world - cam.position());
+  float x, y;
+  if (cam.camera && cam.camera->orthographic) {
+    float h = cam.camera->size, w = h * aspect;
+    x = local.x / w;
+    y = local.y / h;
+  } else {
+    if (local.z <= 1e-4f) return false;
+    float t = std::tan((cam.camera ? cam.camera->fov : 60) * 3.14159265f / 360.0f);
+    x = local.x / (local.z * t * aspect);
+    y = local.y / (local.z * t);
+  }
+  out = {(x + 1) * 0.5f * float(width), (y + 1) * 0.5f * float(height)};
+  return true;
+}
+
+}  // namespace arcade

@@ -1,0 +1,30 @@
+// DebugLog: a tiny component for fixture scenes and demos; each method logs one line naming itself
+// and its object, so buttons and scripts can be checked from the log.
+#include "platform/game.h"
+
+namespace arcade {
+
+class DebugLog : public Component {
+public:
+  void hello() { say("hello"); }
+  void pressed() { say("pressed"); }
+  void released() { say("released"); }
+  void value(int v) { say("value " + std::to_string(v)); }
+
+private:
+  void say(const std::string& what) { log::info("DebugLog: " + what + " " + gameObject()->name); }
+};
+
+ARCADE_COMPONENT(DebugLog) {
+  c.method("hello", &DebugLog::hello);
+  c.method("pressed", &DebugLog::pressed);
+  c.method("released", &DebugLog::released);
+  c.method("value", &DebugLog::value);
+}
+
+}  // namespace arcade
+
+namespace arcade {
+// Referenced by the engine so that this file's registration is linked in from the static library.
+void linkDebugLog() {}
+}  // namespace arcade

@@ -1,0 +1,250 @@
+// The engine: the objects of the running scene, the frame, scene management, time, input, UI,
+// sound, physics, preferences and services. One engine runs at a time; game code reaches it through
+// the free functions in platform/game.h.
+//
+// The frame, in order:
+//   1. input snapshot, scripted presses and calls
+//   2. as many fixed physics steps as scaled time has accumulated (fixedUpdate, simulation, contacts)
+//   3. start() of components that became active
+//   4. update()
+//   5. animation, then timed sequences whose wait is over and due delayed calls
+//   6. lateUpdate(), onGUI()
+//   7. end of frame: deferred destroys, then the scene load requested in the frame
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <queue>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/object.h"
+#include "platform/physics.h"
+#include "platform/prefs.h"
+#include "platform/scene_file.h"
+#include "platform/services.h"
+#include "platform/ui.h"
+
+namespace arcade {
+
+struct EngineOptions {
+  std::string sceneDir;          // folder holding build.json and the scene files
+  std::string prefsPath;         // empty: in-memory store
+  std::string settingsPath;      // empty: no settings file
+  uint64_t seed = 1;
+  int screenWidth = 1280, screenHeight = 720;
+  bool headless = true;
+};
+
+struct SceneLoadRecord {
+  int frame;
+  int index;
+  std::string name;
+};
+
+struct AnimationRecord {
+  int frame;
+  std::string object;
+  std::string state;
+};
+
+struct ParticleRecord {
+  int frame;
+  std::string object;
+};
+
+class Engine {
+public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  static Engine* current();
+
+  // --- Scenes -------------------------------------------------------------------------------
+  // The build list: scene names in build order (scene i is <sceneDir>/<name>.json).
+  void setBuildList(std::vector<std::string> names);
+  bool loadBuildList();  // from <sceneDir>/build.json; false (logged) when missing or bad
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  // Adds or replaces a scene from text (tests and tools); it joins the build list if new.
+  void addScene(const std::string& name, const std::string& json);
+  // Parses (once) and checks a scene; null with `error` set when it is bad.
+  const SceneAsset* asset(const std::string& name, std::string* error = nullptr);
+  int buildIndexOf(const std::string& name) const;
+
+  // Requests a load at the end of this frame (background: at the end of the next frame). Names and
+  // indices not in the build list are logged and ignored. The first request of a frame wins.
+  void requestLoad(int index, bool background = false);
+  void requestLoad(const std::string& name, bool background = false);
+  // Loads now, outside a frame (start-up, tests). False when the scene is unknown or bad; the running
+  // scene then stays as it was.
+  bool loadNow(int index);
+  bool loadNow(const std::string& name);
+  int activeIndex() const { return activeIndex_; }
+  const std::string& activeName() const { return activeName_; }
+  const std::vector<SceneLoadRecord>& sceneLoads() const { return sceneLoads_; }
+
+  // --- Objects ------------------------------------------------------------------------------
+  GameObject* create(const std::string& name);  // an empty active object
+  GameObject* instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+  GameObject* find(const std::string& name) const;                 // active objects only
+  GameObject* findAny(const std::string& name) const;              // hidden ones too
+  GameObject* findWithTag(const std::string& tag) const;
+  std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+  void destroyNow(GameObject* obj);
+  void destroyAtEndOfFrame(GameObject* obj);
+  void destroyAfter(GameObject* obj, float seconds);
+  void destroyComponent(Component* c);
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  const std::vector<Component*>& liveComponents() const { return components_; }
+  GameObject* mainCamera() const;
+
+  // --- The frame ----------------------------------------------------------------------------
+  void frame(double unscaledSeconds);
+  void runFrames(int n, double fps = 60);
+  // Runs once at the start of the next frame, right after the input snapshot (scripted presses, calls).
+  void atFrameStart(std::function<void()> action);
+  int frameCount() const { return frame_; }
+  bool quitRequested() const { return quit_; }
+  void requestQuit() { quit_ = true; }
+
+  // Time.
+  float deltaTime() const { return inFixed_ ? fixedStep_ : delta_; }
+  float unscaledDeltaTime() const { return unscaledDelta_; }
+  double time() const { return time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  float fixedDeltaTime() const { return fixedStep_; }
+  void setFixedDeltaTime(float s) { fixedStep_ = s > 1e-4f ? s : 1e-4f; }
+
+  // Timed sequences and delayed calls (Component forwards here).
+  void startRun(Component& owner, Task task, const std::string& name);
+  void schedule(SequenceRun& run, float seconds);
+  void scheduleInvoke(const std::shared_ptr<InvokeRun>& inv, float seconds);
+  bool callMethod(Component& c, const std::string& method, std::optional<int> arg);
+
+  // --- UI -----------------------------------------------------------------------------------
+  // Presses an on-screen button (scripts, the window, tests). False when it cannot be pressed.
+  bool press(GameObject* button, std::optional<int> arg = std::nullopt);
+  bool release(GameObject* button);
+  bool pressGui(const std::string& label);  // an immediate-mode button, in the next frame
+  void setSlider(GameObject* slider, float value);
+  bool call(const UICall& call, GameObject* self, std::optional<int> arg = std::nullopt);
+  std::vector<GuiItem>& guiItems() { return gui_; }
+  bool guiPressed(const std::string& label);  // consumes a queued press of this label
+
+  // --- Services -----------------------------------------------------------------------------
+  Input& input() { return input_; }
+  Prefs& prefs() { return *prefs_; }
+  Settings& settings() { return settings_; }
+  Advertising& ads() { return ads_; }
+  RatingPrompt& rating() { return rating_; }
+  PhysicsWorld& physics() { return *physics_; }
+  AudioDevice& audio() { return *audio_; }
+  void setAudioDevice(std::unique_ptr<AudioDevice> d);
+  float masterVolume() const { return masterVolume_; }
+  void setMasterVolume(float v);
+  int randomInt(int minInclusive, int maxExclusive);
+  float randomFloat(float minInclusive, float maxInclusive);
+  uint64_t nowTicks() const;  // local date and time, 100 ns ticks since the start of year 1
+  void setClockOffset(int64_t ticks) { clockOffset_ = ticks; }
+  bool headless() const { return options_.headless; }
+  const EngineOptions& options() const { return options_; }
+
+  // Records for the state dump and for tests.
+  void recordSound(const AudioSource& s, const std::string& clip, bool oneShot);
+  void recordAnimation(const GameObject* obj, const std::string& state);
+  void recordParticles(const GameObject* obj);
+  const std::vector<SoundRecord>& sounds() const { return sounds_; }
+  const std::vector<AnimationRecord>& animations() const { return animations_; }
+  const std::vector<ParticleRecord>& particlesPlayed() const { return particles_; }
+
+  // Contacts, called by the physics world after a step.
+  void dispatchTrigger(GameObject& self, GameObject& other, int phase);  // 0 enter, 1 stay, 2 exit
+  void dispatchCollision(GameObject& self, const Collision& c, int phase);
+
+private:
+  struct Timer {
+    double due;
+    uint64_t order;
+    int frame;
+    std::weak_ptr<SequenceRun> run;
+    std::weak_ptr<InvokeRun> invoke;
+    Ref<GameObject> destroy;
+    bool operator>(const Timer& o) const { return due != o.due ? due > o.due : order > o.order; }
+  };
+
+  GameObject* build(const ObjectTemplate& t, GameObject* parent, std::vector<std::pair<GameObject*, const ObjectTemplate*>>& made);
+  void finishBuild(std::vector<std::pair<GameObject*, const ObjectTemplate*>>& made, const std::vector<GameObject*>& roots);
+  void animate(GameObject& obj);
+  void sweep();
+  void awaken(GameObject& obj);
+  void activeChanged(GameObject& obj, bool nowActive);
+  void runTimers();
+  void resume(const std::shared_ptr<SequenceRun>& run);
+  void pointerEvents();
+  void endOfFrame();
+  bool doLoad(int index);
+  template <class F> void eachComponent(F&& f);
+  friend class GameObject;
+  friend class Component;
+
+  EngineOptions options_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStart_;
+  bool sweepNeeded_ = false;
+  std::vector<Ref<GameObject>> deferredDestroys_;
+  unsigned nextId_ = 1;
+
+  std::priority_queue<Timer, std::vector<Timer>, std::greater<Timer>> timers_;
+  uint64_t timerOrder_ = 0;
+
+  std::vector<std::string> buildList_;
+  std::map<std::string, std::string> sceneTexts_;   // scenes given as text
+  std::map<std::string, std::unique_ptr<SceneAsset>> assets_;
+  int activeIndex_ = -1;
+  std::string activeName_;
+  std::optional<int> pendingLoad_;
+  std::optional<int> backgroundLoad_;
+  int backgroundFrame_ = -1;
+  std::vector<SceneLoadRecord> sceneLoads_;
+  const SceneAsset* activeAsset_ = nullptr;
+  std::vector<std::function<void()>> frameActions_;
+
+  int frame_ = 0;
+  bool quit_ = false, inFixed_ = false;
+  float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1, fixedStep_ = 0.02f;
+  double time_ = 0, unscaledTime_ = 0, fixedAccumulator_ = 0;
+
+  Input input_;
+  std::unique_ptr<Prefs> prefs_;
+  Settings settings_;
+  Advertising ads_;
+  RatingPrompt rating_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<AudioDevice> audio_;
+  float masterVolume_ = 1;
+  std::mt19937_64 rng_;
+  int64_t clockOffset_ = 0;
+  uint64_t startTicks_ = 0;
+
+  std::vector<GuiItem> gui_;
+  std::vector<std::string> guiPresses_, guiPressesNext_;
+  Ref<GameObject> mouseTarget_;
+
+  std::vector<SoundRecord> sounds_;
+  std::vector<AnimationRecord> animations_;
+  std::vector<ParticleRecord> particles_;
+
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace arcade

@@ -1,0 +1,139 @@
+// Game objects: transform math, the parent/child tree, activation and components.
+#include "platform/object.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/registry.h"
+
+namespace arcade {
+
+GameObject::~GameObject() = default;
+
+Vec3 GameObject::position() const {
+  return parent_ ? parent_->transformPoint(localPos_) : localPos_;
+}
+
+Quat GameObject::rotation() const {
+  return parent_ ? (parent_->rotation() * localRot_).normalized() : localRot_;
+}
+
+Vec3 GameObject::lossyScale() const {
+  return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void GameObject::setPosition(Vec3 p) {
+  localPos_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+}
+
+void GameObject::setRotation(Quat q) {
+  localRot_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+}
+
+Vec3 GameObject::transformPoint(Vec3 local) const {
+  return position() + rotation().rotate(scaled(local, lossyScale()));
+}
+
+Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
+  Vec3 s = lossyScale();
+  Vec3 v = rotation().inverse().rotate(world - position());
+  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+void GameObject::translate(Vec3 delta, bool self) {
+  Vec3 world = self ? rotation().rotate(delta) : delta;
+  setPosition(position() + world);
+}
+
+void GameObject::rotate(Vec3 eulerDeg, bool self) {
+  Quat r = Quat::euler(eulerDeg);
+  setRotation(self ? rotation() * r : r * rotation());
+}
+
+GameObject* GameObject::findChild(const std::string& n) const {
+  for (GameObject* c : children_)
+    if (c->name == n && !c->destroyed_) return c;
+  for (GameObject* c : children_)
+    if (GameObject* g = c->findChild(n)) return g;
+  return nullptr;
+}
+
+void GameObject::setParent(GameObject* p, bool keepWorld) {
+  if (p == parent_ || p == this) return;
+  for (GameObject* a = p; a; a = a->parent_)
+    if (a == this) return;  // would make a loop
+  Vec3 wp = position(), ws = lossyScale();
+  Quat wr = rotation();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = p;
+  if (p) p->children_.push_back(this);
+  if (keepWorld) {
+    setPosition(wp);
+    setRotation(wr);
+    Vec3 ps = p ? p->lossyScale() : Vec3::one();
+    auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+    localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+  }
+  if (p && p->surviveLoads) surviveLoads = true;
+  refreshActive(p ? p->activeInHierarchy_ : true);
+}
+
+void GameObject::setActive(bool on) {
+  if (destroyed_) return;
+  activeSelf_ = on;
+  refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::refreshActive(bool parentActive) {
+  bool now = parentActive && activeSelf_ && !destroyed_;
+  bool changed = now != activeInHierarchy_;
+  activeInHierarchy_ = now;
+  if (changed)
+    if (Engine* e = Engine::current()) e->activeChanged(*this, now);
+  for (GameObject* c : children_) c->refreshActive(now);
+}
+
+Component* GameObject::getByClass(const std::string& className) const {
+  for (auto& c : components_)
+    if (c->alive() && c->className() == className) return c.get();
+  return nullptr;
+}
+
+Component* GameObject::addByClass(const std::string& className) {
+  const ClassInfo* info = registry::findClass(className);
+  if (!info) return nullptr;
+  auto c = info->create();
+  Component* raw = c.get();
+  attach(std::move(c));
+  return raw;
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+  c->object_ = this;
+  if (!c->info_) c->info_ = &registry::classOf(*c);
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  if (Engine* e = Engine::current()) {
+    e->components_.push_back(raw);
+    e->pendingStart_.push_back(raw);
+    if (awoken_ && activeInHierarchy_ && !raw->awoken_) {
+      raw->awoken_ = true;
+      raw->awake();
+    }
+  }
+}
+
+Rigidbody* GameObject::addRigidbody(const BodyDesc& desc) {
+  if (body) return body.get();
+  body = std::make_unique<Rigidbody>();
+  body->desc = desc;
+  body->owner = this;
+  if (Engine* e = Engine::current(); e && activeInHierarchy_) {
+    e->physics().removed(*this);
+    e->physics().added(*this);
+  }
+  return body.get();
+}
+
+}  // namespace arcade

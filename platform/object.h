@@ -1,0 +1,122 @@
+// Game objects: name, tag, active flag, a transform in a parent/child tree, components and the engine
+// parts a scene gives them (shape, collider, body, UI element, animation, sounds, particles, camera).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/math.h"
+#include "platform/particles.h"
+#include "platform/physics.h"
+#include "platform/ref.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+namespace arcade {
+
+class Component;
+class Engine;
+
+class GameObject : public Lifetime {
+public:
+  explicit GameObject(std::string name) : name(std::move(name)) {}
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+  std::string tag = "Untagged";
+
+  // Active flags: an object runs only while it and all its parents are active.
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool on);
+  bool destroyed() const { return destroyed_; }
+
+  // Transform. Local values are relative to the parent; world values are in the scene.
+  Vec3 localPosition() const { return localPos_; }
+  Quat localRotation() const { return localRot_; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalPosition(Vec3 p) { localPos_ = p; }
+  void setLocalRotation(Quat q) { localRot_ = q; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 lossyScale() const;
+  void setPosition(Vec3 p);
+  void setRotation(Quat q);
+  Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+  void setEulerAngles(Vec3 deg) { setRotation(Quat::euler(deg)); }
+  // Moves by delta in the object's own frame (self) or the scene's (world).
+  void translate(Vec3 delta, bool self = true);
+  // Rotates by euler degrees about the object's own axes (self) or the scene's.
+  void rotate(Vec3 eulerDeg, bool self = true);
+  Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
+  Vec3 right() const { return rotation().rotate({1, 0, 0}); }
+  Vec3 up() const { return rotation().rotate({0, 1, 0}); }
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+
+  // Hierarchy.
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  GameObject* findChild(const std::string& name) const;  // direct children, then deeper
+  // keepWorld keeps the world placement (the local values change); otherwise the local values stay.
+  void setParent(GameObject* parent, bool keepWorld = true);
+
+  // Components.
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  template <class T> T* get() const;
+  Component* getByClass(const std::string& className) const;
+  template <class T> T* add();
+  Component* addByClass(const std::string& className);
+
+  // Engine parts. Any of them may be absent.
+  std::unique_ptr<RenderShape> render;
+  std::unique_ptr<Collider> collider;
+  std::unique_ptr<Rigidbody> body;
+  std::unique_ptr<UIElement> ui;
+  std::unique_ptr<Animator> animator;
+  std::vector<std::unique_ptr<AudioSource>> sounds;
+  std::unique_ptr<ParticleEffect> particles;
+  std::unique_ptr<Camera> camera;
+  AudioSource* sound(size_t i = 0) const { return i < sounds.size() ? sounds[i].get() : nullptr; }
+  Rigidbody* addRigidbody(const BodyDesc& desc = {});
+
+  bool surviveLoads = false;  // kept across scene loads (set with dontDestroyOnLoad)
+  unsigned id() const { return id_; }
+
+private:
+  friend class Engine;
+  void refreshActive(bool parentActive);
+  void attach(std::unique_ptr<Component> c);
+
+  bool activeSelf_ = true, activeInHierarchy_ = false, destroyed_ = false;
+  Vec3 localPos_, localScale_{1, 1, 1};
+  Quat localRot_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  unsigned id_ = 0;
+  bool awoken_ = false;
+};
+
+}  // namespace arcade
+
+#include "platform/component.h"
+
+namespace arcade {
+template <class T> T* GameObject::get() const {
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+  return nullptr;
+}
+template <class T> T* GameObject::add() {
+  auto c = std::make_unique<T>();
+  T* raw = c.get();
+  attach(std::move(c));
+  return raw;
+}
+}  // namespace arcade

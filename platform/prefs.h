@@ -1,0 +1,86 @@
+// Preferences store: string keys holding one int, float or string each, kept across runs in a
+// small SQLite file. Reads come from memory; changes are written in one transaction per flush().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace arcade {
+
+// Single-threaded, like the frame loop that uses it.
+// A file that is damaged or not a preferences store is moved aside to "<path>.bad-<n>" (with its
+// "-wal", "-shm" and "-journal" companions) and a fresh store is created in its place.
+// Values set before open() are replaced by the file's contents. After close() the values stay
+// readable and further changes are kept in memory only.
+class Prefs {
+public:
+  using WarnFn = std::function<void(const std::string&)>;  // receives a warning line
+
+  Prefs();
+  ~Prefs();
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
+
+  // Opens or creates the store; false when it could not (the store then stays in memory only).
+  // Without a warn function warnings go to stderr.
+  bool open(const std::string& path, WarnFn warn = {});
+  void close();
+  const std::string& path() const;
+  static std::string defaultPath();
+
+  int getInt(const std::string& key, int def = 0) const;
+  float getFloat(const std::string& key, float def = 0) const;
+  std::string getString(const std::string& key, const std::string& def = "") const;
+  void setInt(const std::string& key, int v);
+  void setFloat(const std::string& key, float v);
+  void setString(const std::string& key, const std::string& v);
+  bool hasKey(const std::string& key) const;
+  void deleteKey(const std::string& key);
+  void deleteAll();
+  void flush();
+
+  enum class Type { Int, Float, String };
+  struct Value {
+    Type type = Type::Int;
+    int i = 0;
+    float f = 0;
+    std::string s{};
+  };
+  const std::map<std::string, Value>& all() const;
+  std::uint64_t flushWrites() const;
+
+private:
+  enum class Attach;
+  Attach attach(const std::string& path, std::string& why);
+  int prepareStatements();
+  int loadRows(int& skipped);
+  void release();
+  void set(const std::string& key, Value v);
+  void writeChanges();
+  void warn(const std::string& line) const;
+
+  std::map<std::string, Value> values_;
+  std::set<std::string> changedKeys_;  // set or deleted since the last flush
+  bool clearAll_ = false;              // deleteAll() since the last flush
+  bool dirty_ = false;
+  bool strayRows_ = false;             // rows in the file that could not be read as a value
+  bool failing_ = false;               // the last flush failed; warned once until one succeeds
+  std::uint64_t flushWrites_ = 0;
+  std::string path_;
+  WarnFn warn_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* deleteOne_ = nullptr;
+  sqlite3_stmt* deleteEvery_ = nullptr;
+};
+
+}  // namespace arcade

@@ -1,0 +1,329 @@
+// The command line, the headless loop, scripted events and the state dump.
+#include "platform/runner/runner.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+
+namespace arcade {
+
+namespace {
+WindowMain g_window;
+
+std::string defaultSceneDir() {
+  if (const char* s = std::getenv("ARCADE_SCENES"); s && *s) return s;
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (auto dir : {exe.parent_path() / ".." / "scenes", exe.parent_path() / "scenes"})
+      if (std::filesystem::exists(dir / "build.json", ec)) return std::filesystem::weakly_canonical(dir, ec).string();
+  }
+  return "scenes";
+}
+
+std::optional<std::string> readAll(const std::string& path) {
+  if (path == "-") {
+    std::ostringstream ss;
+    ss << std::cin.rdbuf();
+    return ss.str();
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void collectNames(const ObjectTemplate& t, std::vector<std::string>& out) {
+  out.push_back(t.name);
+  for (auto& c : t.children) collectNames(c, out);
+}
+
+nlohmann::json fieldJson(const FieldValue& v) {
+  return std::visit([](auto&& x) -> nlohmann::json {
+    using V = std::decay_t<decltype(x)>;
+    if constexpr (std::is_same_v<V, Vec3>) return {x.x, x.y, x.z};
+    else if constexpr (std::is_same_v<V, Color>) return {x.r, x.g, x.b, x.a};
+    else return x;
+  }, v);
+}
+}  // namespace
+
+void setWindowMain(WindowMain w) { g_window = std::move(w); }
+
+const char* usage() {
+  return "usage: arcade [--headless] [--scene INDEX|NAME] [--frames N] [--fps F] [--screen WxH]\n"
+         "              [--input FILE|-] [--prefs PATH] [--config PATH] [--seed N] [--dump FILE|-]\n"
+         "              [--scene-dir DIR] [--screenshot FILE] [--record FILE] [--stats] [--help]\n"
+         "  --headless        run without window or sound on a fixed frame clock\n"
+         "  --scene S         first scene, by build index or name (default 0)\n"
+         "  --frames N        stop after N frames\n"
+         "  --fps F           frames per second of the headless clock (default 60)\n"
+         "  --screen WxH      screen size in pixels (default 1280x720)\n"
+         "  --input FILE      replay an input script (- reads stdin)\n"
+         "  --prefs PATH      preferences store (default $XDG_DATA_HOME/coinop-arcade/prefs.db)\n"
+         "  --config PATH     settings file (default $XDG_CONFIG_HOME/coinop-arcade/settings.ini)\n"
+         "  --seed N          random seed (default 1)\n"
+         "  --dump FILE       write the state dump as JSON at exit (- for stdout)\n"
+         "  --scene-dir DIR   folder holding build.json and the scenes\n"
+         "  --screenshot FILE window: write a PNG of the last frame and exit\n"
+         "  --record FILE     window: write the player's input as an input script\n"
+         "  --stats           window: print frame-time statistics at exit\n";
+}
+
+std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error, bool& help) {
+  RunOptions o;
+  help = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) { error = a + " needs a value"; return false; }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") { help = true; return o; }
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--stats") o.stats = true;
+    else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
+    else if (a == "--input") { if (!value(o.inputPath)) return std::nullopt; }
+    else if (a == "--prefs") { if (!value(o.prefsPath)) return std::nullopt; }
+    else if (a == "--config") { if (!value(o.configPath)) return std::nullopt; }
+    else if (a == "--dump") { if (!value(o.dumpPath)) return std::nullopt; }
+    else if (a == "--scene-dir") { if (!value(o.sceneDir)) return std::nullopt; }
+    else if (a == "--screenshot") { if (!value(o.screenshotPath)) return std::nullopt; }
+    else if (a == "--record") { if (!value(o.recordPath)) return std::nullopt; }
+    else if (a == "--frames") {
+      int n;
+      if (!value(v)) return std::nullopt;
+      if (!parseInt(v, n) || n < 0) { error = "--frames needs a whole number of 0 or more, got \"" + v + "\""; return std::nullopt; }
+      o.frames = n;
+    } else if (a == "--fps") {
+      float f;
+      if (!value(v)) return std::nullopt;
+      if (!parseFloat(v, f) || f <= 0 || f > 10000) { error = "--fps needs a number above 0, got \"" + v + "\""; return std::nullopt; }
+      o.fps = f;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      unsigned long long s = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || *end || v[0] == '-') { error = "--seed needs a whole number, got \"" + v + "\""; return std::nullopt; }
+      o.seed = s;
+    } else if (a == "--screen") {
+      if (!value(v)) return std::nullopt;
+      size_t x = v.find('x');
+      int w, h;
+      if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) || w <= 0 || h <= 0 ||
+          w > 16384 || h > 16384) {
+        error = "--screen needs WIDTHxHEIGHT, got \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.width = w;
+      o.height = h;
+    } else {
+      error = "unknown option \"" + a + "\" (see --help)";
+      return std::nullopt;
+    }
+  }
+  if (o.sceneDir.empty()) o.sceneDir = defaultSceneDir();
+  return o;
+}
+
+std::unique_ptr<Engine> makeEngine(const RunOptions& o, bool headless) {
+  EngineOptions eo;
+  eo.sceneDir = o.sceneDir;
+  eo.prefsPath = o.prefsPath.empty() ? Prefs::defaultPath() : o.prefsPath;
+  eo.settingsPath = o.configPath.empty() ? Settings::defaultPath() : o.configPath;
+  eo.seed = o.seed;
+  eo.screenWidth = o.width;
+  eo.screenHeight = o.height;
+  eo.headless = headless;
+  auto e = std::make_unique<Engine>(eo);
+  if (!e->loadBuildList()) return nullptr;
+  int index;
+  bool ok = parseInt(o.scene, index) ? e->loadNow(index) : e->loadNow(o.scene);
+  if (!ok) {
+    log::error("cannot start with scene \"" + o.scene + "\"");
+    return nullptr;
+  }
+  return e;
+}
+
+bool applyScript(Engine& e, const InputScript& script, int frame, size_t& cursor) {
+  bool keepGoing = true;
+  while (cursor < script.events.size() && script.events[cursor].frame <= frame) {
+    const ScriptEvent& ev = script.events[cursor++];
+    if (ev.frame < frame) continue;
+    std::string where = "input line " + std::to_string(ev.line) + ": ";
+    switch (ev.kind) {
+      case ScriptEvent::Input: e.input().push(ev.input); break;
+      case ScriptEvent::Ad:
+        e.ads().queueResult(ev.text == "finished" ? ShowResult::Finished : ev.text == "skipped" ? ShowResult::Skipped : ShowResult::Failed);
+        break;
+      case ScriptEvent::Quit: keepGoing = false; break;
+      case ScriptEvent::Press:
+      case ScriptEvent::Release:
+      case ScriptEvent::Type:
+      case ScriptEvent::Set:
+      case ScriptEvent::Call:
+        e.atFrameStart([&e, ev, where] {
+          if (ev.kind == ScriptEvent::Set) {
+            if (GlobalField* g = registry::findGlobal(ev.name); !g || !g->set(ev.text)) log::warn(where + "cannot set " + ev.name);
+            return;
+          }
+          GameObject* obj = ev.kind == ScriptEvent::Call ? e.findAny(ev.name) : e.find(ev.name);
+          if (!obj) { log::warn(where + "no active object \"" + ev.name + "\" in this scene"); return; }
+          if (ev.kind == ScriptEvent::Press) {
+            if (!e.press(obj, ev.arg)) log::warn(where + "\"" + ev.name + "\" cannot be pressed");
+          } else if (ev.kind == ScriptEvent::Release) {
+            e.release(obj);
+          } else if (ev.kind == ScriptEvent::Type) {
+            if (obj->ui) obj->ui->text = ev.text;
+            else log::warn(where + "\"" + ev.name + "\" is not an input field");
+          } else {
+            size_t dot = ev.text.find('.');
+            Component* c = obj->getByClass(ev.text.substr(0, dot));
+            if (!c) { log::warn(where + "\"" + ev.name + "\" has no " + ev.text.substr(0, dot)); return; }
+            e.callMethod(*c, ev.text.substr(dot + 1), ev.arg);
+          }
+        });
+        break;
+    }
+  }
+  return keepGoing;
+}
+
+std::string stateDump(Engine& e) {
+  using nlohmann::json;
+  json d;
+  d["frame"] = e.frameCount();
+  d["time"] = e.time();
+  d["scene"] = {{"index", e.activeIndex()}, {"name", e.activeName()}};
+  json loads = json::array();
+  for (auto& l : e.sceneLoads()) loads.push_back({{"frame", l.frame}, {"index", l.index}, {"name", l.name}});
+  d["scene_loads"] = loads;
+  json fields = json::object();
+  for (auto& [name, g] : registry::globals()) {
+    FieldValue v = g.get();
+    fields[name] = g.type == "ref" && std::get<std::string>(v).empty() ? json(nullptr) : fieldJson(v);
+  }
+  d["fields"] = fields;
+  json prefs = json::object();
+  for (auto& [k, v] : e.prefs().all()) {
+    switch (v.type) {
+      case Prefs::Type::Int: prefs[k] = {{"type", "int"}, {"value", v.i}}; break;
+      case Prefs::Type::Float: prefs[k] = {{"type", "float"}, {"value", v.f}}; break;
+      case Prefs::Type::String: prefs[k] = {{"type", "string"}, {"value", v.s}}; break;
+    }
+  }
+  d["prefs"] = prefs;
+  json logj = json::array();
+  for (auto& l : log::lines()) logj.push_back({{"level", log::levelName(l.level)}, {"text", l.text}, {"frame", l.frame}});
+  d["log"] = logj;
+  json texts = json::object(), objects = json::array();
+  for (auto& obj : e.objects()) {
+    if (!obj->activeInHierarchy()) continue;
+    if (obj->ui && (obj->ui->kind == UIKind::Text || obj->ui->kind == UIKind::Text3D || obj->ui->kind == UIKind::Button ||
+                    obj->ui->kind == UIKind::InputField) && !texts.contains(obj->name))
+      texts[obj->name] = obj->ui->password ? std::string(obj->ui->text.size(), '*') : obj->ui->text;
+    json comps = json::array();
+    for (auto& c : obj->components()) if (c->alive()) comps.push_back(c->className());
+    Vec3 p = obj->position();
+    objects.push_back({{"name", obj->name}, {"tag", obj->tag}, {"position", {p.x, p.y, p.z}}, {"components", comps}});
+  }
+  d["texts"] = texts;
+  d["objects"] = objects;
+  json sounds = json::array(), anims = json::array(), parts = json::array();
+  for (auto& s : e.sounds()) sounds.push_back({{"frame", s.frame}, {"object", s.object}, {"clip", s.clip}, {"oneShot", s.oneShot}});
+  for (auto& a : e.animations()) anims.push_back({{"frame", a.frame}, {"object", a.object}, {"state", a.state}});
+  for (auto& p : e.particlesPlayed()) parts.push_back({{"frame", p.frame}, {"object", p.object}});
+  d["sounds"] = sounds;
+  d["animations"] = anims;
+  d["particles"] = parts;
+  return d.dump(1);
+}
+
+bool writeDump(Engine& e, const std::string& path) {
+  std::string text = stateDump(e) + "\n";
+  if (path == "-") {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return true;
+  }
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!out) {
+    std::fprintf(stderr, "arcade: cannot write the dump to %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+int runMain(int argc, char** argv) {
+  std::string error;
+  bool help = false;
+  auto o = parseOptions(argc, argv, error, help);
+  if (help) {
+    std::fputs(usage(), stdout);
+    return 0;
+  }
+  if (!o) {
+    std::fprintf(stderr, "arcade: %s\n", error.c_str());
+    return 2;
+  }
+  if (!o->inputPath.empty()) {
+    auto text = readAll(o->inputPath);
+    if (!text) {
+      std::fprintf(stderr, "arcade: cannot read the input script %s\n", o->inputPath.c_str());
+      return 2;
+    }
+    // Object names are checked against every scene of the build list.
+    std::vector<std::string> known;
+    {
+      log::setEcho(false);
+      Engine probe(EngineOptions{o->sceneDir, "", "", 1, o->width, o->height, true});
+      if (probe.loadBuildList())
+        for (auto& name : probe.buildList())
+          if (const SceneAsset* a = probe.asset(name)) {
+            for (auto& t : a->objects) collectNames(t, known);
+            for (auto& [n, t] : a->templates) collectNames(t, known);
+          }
+      log::clear();
+      log::setEcho(true);
+    }
+    auto script = parseInputScript(*text, o->inputPath == "-" ? "stdin" : o->inputPath, &known, error);
+    if (!script) {
+      std::fprintf(stderr, "arcade: %s\n", error.c_str());
+      return 2;
+    }
+    o->script = std::move(*script);
+  }
+  if (!o->headless) {
+    if (!g_window) {
+      std::fprintf(stderr, "arcade: this build has no window; use --headless\n");
+      return 1;
+    }
+    return g_window(*o);
+  }
+  auto e = makeEngine(*o, true);
+  if (!e) return 1;
+  size_t cursor = 0;
+  for (int frame = 0; !o->frames || frame < *o->frames; ++frame) {
+    bool more = applyScript(*e, o->script, frame, cursor);
+    e->frame(1.0 / o->fps);
+    if (!more || e->quitRequested()) break;
+  }
+  bool ok = o->dumpPath.empty() || writeDump(*e, o->dumpPath);
+  return ok ? 0 : 1;
+}
+
+}  // namespace arcade

@@ -1,0 +1,56 @@
+// The command line: options, then the headless loop, or the window when one is linked in.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runner/input_script.h"
+
+namespace arcade {
+
+class Engine;
+
+struct RunOptions {
+  bool headless = false;
+  std::string scene = "0";        // build index or name
+  std::optional<int> frames;      // stop after N frames
+  double fps = 60;
+  int width = 1280, height = 720;
+  std::string inputPath;          // "-" for stdin
+  std::string prefsPath;          // empty: the default place
+  std::string configPath;         // empty: the default place
+  std::string sceneDir;           // where build.json lives
+  uint64_t seed = 1;
+  std::string dumpPath;           // "-" for stdout
+  std::string screenshotPath;     // window only
+  std::string recordPath;         // window only
+  bool stats = false;             // window only: frame-time report at exit
+  InputScript script;             // parsed from inputPath
+};
+
+// Parses argv. On error returns nullopt and sets `error` to a one-line message; `help` is set for --help.
+std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error, bool& help);
+const char* usage();
+
+// Makes the engine for a run: preferences, settings, build list and the first scene. Null when the
+// first scene cannot be loaded (the reason is logged).
+std::unique_ptr<Engine> makeEngine(const RunOptions& o, bool headless);
+
+// Applies the script's events of this frame to the engine (before the frame runs). Returns false
+// once a "quit" event was applied.
+bool applyScript(Engine& e, const InputScript& script, int frame, size_t& cursor);
+
+// The state dump as JSON text.
+std::string stateDump(Engine& e);
+bool writeDump(Engine& e, const std::string& path);
+
+// The window registers itself here when it is linked in.
+using WindowMain = std::function<int(RunOptions&)>;
+void setWindowMain(WindowMain w);
+
+int runMain(int argc, char** argv);
+
+}  // namespace arcade

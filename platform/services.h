@@ -1,0 +1,72 @@
+// Services outside the frame: the rewarded-video advertising service, the in-app rating prompt,
+// the settings file and application quit.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace arcade {
+
+enum class ShowResult { Finished, Skipped, Failed };
+const char* showResultName(ShowResult r);
+
+// Rewarded videos. The built-in local provider needs no network: headless, the result of each advert
+// comes from the input script ("ad finished"), finished when none is queued; the window shows a
+// five-second overlay with a Skip button.
+class Advertising {
+public:
+  void initialize(const std::string& gameId, bool testMode);
+  bool isInitialized() const { return initialized_; }
+  const std::string& gameId() const { return gameId_; }
+  bool testMode() const { return testMode_; }
+  bool isReady(const std::string& placement) const;
+  void show(const std::string& placement, std::function<void(ShowResult)> done);
+
+  // Engine side.
+  void queueResult(ShowResult r) { queued_.push_back(r); }
+  bool showing() const { return static_cast<bool>(pending_); }
+  const std::string& showingPlacement() const { return placement_; }
+  double shownAt = 0;                    // unscaled time the current advert started
+  void finish(ShowResult r);             // the overlay ends; the callback runs now
+  bool headless = true;                  // results come from the script, one frame after show()
+  void frame(double now);                // headless: complete a pending advert one frame later
+  int shownCount() const { return shown_; }
+
+private:
+  bool initialized_ = false, testMode_ = false;
+  std::string gameId_, placement_;
+  std::function<void(ShowResult)> pending_;
+  std::deque<ShowResult> queued_;
+  int shown_ = 0;
+};
+
+// The in-app rating prompt: asks for a rating on some launches; keeps its own state.
+class RatingPrompt {
+public:
+  void init(int launchCount);
+  int launchCount() const { return launches_; }
+  bool shouldAsk() const;  // the 5th launch and every 10th after it
+
+private:
+  int launches_ = 0;
+};
+
+// The settings file: "key = value" lines, "#" comments. Missing keys read their default.
+class Settings {
+public:
+  bool load(const std::string& path);  // false when the file is absent or unreadable
+  std::string get(const std::string& key, const std::string& def = "") const;
+  bool getBool(const std::string& key, bool def) const;
+  int getInt(const std::string& key, int def) const;
+  void set(const std::string& key, const std::string& value) { values_[key] = value; }
+  const std::string& path() const { return path_; }
+  static std::string defaultPath();  // $XDG_CONFIG_HOME/coinop-arcade/settings.ini
+
+private:
+  std::string path_;
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace arcade
