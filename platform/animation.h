@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/ref.h"
 #include "platform/render.h"
 
 namespace arcade {
@@ -25,7 +26,7 @@ struct AnimState {
   std::vector<AnimKey> keys;
 };
 
-class Animator {
+class Animator : public Lifetime {
 public:
   std::vector<AnimState> states;
   std::vector<std::string> clips;  // the clip-list states, in order

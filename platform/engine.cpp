@@ -366,6 +366,7 @@ void Engine::destroyNow(GameObject* obj) {
     s->voice = -1;
     s->endLife();
   }
+  if (obj->animator) obj->animator->endLife();
   if (obj->parent_ && !obj->parent_->destroyed_) std::erase(obj->parent_->children_, obj);
   obj->endLife();
   sweepNeeded_ = true;
@@ -424,7 +425,12 @@ void Engine::frame(double unscaledSeconds) {
 
   input_.beginFrame();
   std::vector<std::function<void()>> actions;
-  actions.swap(frameActions_);
+  {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    actions.swap(posted_);
+  }
+  actions.insert(actions.end(), std::make_move_iterator(frameActions_.begin()), std::make_move_iterator(frameActions_.end()));
+  frameActions_.clear();
   for (auto& a : actions) a();
   ads_.frame(unscaledTime_);
 
@@ -468,6 +474,11 @@ void Engine::runFrames(int n, double fps) {
 }
 
 void Engine::atFrameStart(std::function<void()> action) { frameActions_.push_back(std::move(action)); }
+
+void Engine::post(std::function<void()> action) {
+  std::lock_guard<std::mutex> lock(postedMutex_);
+  posted_.push_back(std::move(action));
+}
 
 void Engine::animate(GameObject& obj) {
   Animator& a = *obj.animator;

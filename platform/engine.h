@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <queue>
 #include <random>
@@ -110,6 +111,8 @@ public:
   void runFrames(int n, double fps = 60);
   // Runs once at the start of the next frame, right after the input snapshot (scripted presses, calls).
   void atFrameStart(std::function<void()> action);
+  // From any thread: runs on the game thread at the start of the next frame (background work's results).
+  void post(std::function<void()> action);
   int frameCount() const { return frame_; }
   bool quitRequested() const { return quit_; }
   void requestQuit() { quit_ = true; }
@@ -218,6 +221,8 @@ private:
   std::vector<SceneLoadRecord> sceneLoads_;
   const SceneAsset* activeAsset_ = nullptr;
   std::vector<std::function<void()>> frameActions_;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
 
   int frame_ = 0;
   bool quit_ = false, inFixed_ = false;

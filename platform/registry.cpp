@@ -86,6 +86,7 @@ void resetGlobals() {
 std::string holderName(const Lifetime* p) {
   if (auto* c = dynamic_cast<const Component*>(p)) return c->gameObject() ? c->gameObject()->name : "";
   if (auto* s = dynamic_cast<const AudioSource*>(p)) return s->owner ? s->owner->name : "";
+  if (auto* a = dynamic_cast<const Animator*>(p)) return a->owner ? a->owner->name : "";
   return "";
 }
 

@@ -86,6 +86,68 @@ bool parseFloat(const std::string& s, float& out);
 bool parseBool(const std::string& s, bool& out);
 bool parseVec3(const std::string& s, Vec3& out);  // "x,y,z"
 
+std::string holderName(const Lifetime* p);  // name of the object holding a component, sound or animator
+
+template <class> struct IsRef : std::false_type {};
+template <class U> struct IsRef<Ref<U>> : std::true_type {};
+
+template <class V> bool parseInto(const std::string& s, V& out) {
+  if constexpr (std::is_same_v<V, int>) return parseInt(s, out);
+  else if constexpr (std::is_same_v<V, float>) return parseFloat(s, out);
+  else if constexpr (std::is_same_v<V, bool>) return parseBool(s, out);
+  else if constexpr (std::is_same_v<V, std::string>) { out = s; return true; }
+  else if constexpr (std::is_same_v<V, Vec3>) return parseVec3(s, out);
+  else static_assert(sizeof(V) == 0, "unsupported class-wide field type");
+}
+
+template <class V> const char* globalTypeName() {
+  if constexpr (std::is_same_v<V, int>) return "int";
+  else if constexpr (std::is_same_v<V, float>) return "float";
+  else if constexpr (std::is_same_v<V, bool>) return "bool";
+  else if constexpr (std::is_same_v<V, std::string>) return "string";
+  else if constexpr (std::is_same_v<V, Vec3>) return "vec3";
+  else static_assert(sizeof(V) == 0, "unsupported class-wide field type");
+}
+
+// Registers a class-wide field as "Class.field"; its value now is the one a reset restores.
+template <class V>
+void registerGlobal(const std::string& fullName, V* ptr) {
+  GlobalField g;
+  g.name = fullName;
+  if constexpr (IsRef<V>::value) {
+    g.type = "ref";
+    g.get = [ptr] { auto* p = ptr->get(); return FieldValue(p ? holderName(p) : std::string()); };
+    g.set = [](const std::string&) { return false; };
+    g.check = g.set;
+    g.reset = [ptr] { ptr->reset(); };
+    g.isEmptyRef = [ptr] { return !*ptr; };
+  } else {
+    V initial = *ptr;
+    g.type = globalTypeName<V>();
+    g.get = [ptr] { return FieldValue(*ptr); };
+    g.set = [ptr](const std::string& s) { return parseInto(s, *ptr); };
+    g.check = [](const std::string& s) { V probe{}; return parseInto(s, probe); };
+    g.reset = [ptr, initial] { *ptr = initial; };
+  }
+  registry::addGlobal(std::move(g));
+}
+
+template <class V> constexpr FieldKind fieldKindOf() {
+  if constexpr (std::is_same_v<V, int>) return FieldKind::Int;
+  else if constexpr (std::is_same_v<V, float>) return FieldKind::Float;
+  else if constexpr (std::is_same_v<V, bool>) return FieldKind::Bool;
+  else if constexpr (std::is_same_v<V, std::string>) return FieldKind::String;
+  else if constexpr (std::is_same_v<V, Vec3>) return FieldKind::Vec3;
+  else if constexpr (std::is_same_v<V, Color>) return FieldKind::Color;
+  else if constexpr (std::is_same_v<V, GameObject*> || std::is_same_v<V, Ref<GameObject>>) return FieldKind::Object;
+  else if constexpr (std::is_same_v<V, const ObjectTemplate*>) return FieldKind::Template;
+  else if constexpr (std::is_same_v<V, std::vector<GameObject*>> || std::is_same_v<V, std::vector<Ref<GameObject>>>) return FieldKind::ObjectList;
+  else if constexpr (std::is_same_v<V, std::vector<const ObjectTemplate*>>) return FieldKind::TemplateList;
+  else if constexpr (std::is_same_v<V, std::vector<float>>) return FieldKind::FloatList;
+  else if constexpr (std::is_same_v<V, std::vector<std::string>>) return FieldKind::StringList;
+  else static_assert(sizeof(V) == 0, "unsupported scene field type");
+}
+
 template <class T>
 class ClassBuilder {
 public:
@@ -93,12 +155,12 @@ public:
 
   template <class V>
   void field(const std::string& name, V T::*member) {
-    FieldInfo f{name, kindOf<V>(), {}};
+    FieldInfo f{name, fieldKindOf<V>(), {}};
     f.apply = [member](Component& c, const FieldValue& v, const Resolver& r) {
       V& dst = static_cast<T&>(c).*member;
-      if constexpr (std::is_same_v<V, GameObject*>) dst = r.object(std::get<std::string>(v));
+      if constexpr (std::is_same_v<V, GameObject*> || std::is_same_v<V, Ref<GameObject>>) dst = r.object(std::get<std::string>(v));
       else if constexpr (std::is_same_v<V, const ObjectTemplate*>) dst = r.templ(std::get<std::string>(v));
-      else if constexpr (std::is_same_v<V, std::vector<GameObject*>>) {
+      else if constexpr (std::is_same_v<V, std::vector<GameObject*>> || std::is_same_v<V, std::vector<Ref<GameObject>>>) {
         dst.clear();
         for (auto& n : std::get<std::vector<std::string>>(v)) dst.push_back(r.object(n));
       } else if constexpr (std::is_same_v<V, std::vector<const ObjectTemplate*>>) {
@@ -111,24 +173,7 @@ public:
 
   template <class V>
   void global(const std::string& name, V* ptr) {
-    GlobalField g;
-    g.name = info_.name + "." + name;
-    if constexpr (is_ref<V>::value) {
-      g.type = "ref";
-      g.get = [ptr] { return FieldValue(refName(ptr->get())); };
-      g.set = [](const std::string&) { return false; };
-      g.check = g.set;
-      g.reset = [ptr] { ptr->reset(); };
-      g.isEmptyRef = [ptr] { return !*ptr; };
-    } else {
-      V initial = *ptr;
-      g.type = typeName<V>();
-      g.get = [ptr] { return FieldValue(*ptr); };
-      g.set = [ptr](const std::string& s) { return parseInto(s, *ptr); };
-      g.check = [](const std::string& s) { V probe{}; return parseInto(s, probe); };
-      g.reset = [ptr, initial] { *ptr = initial; };
-    }
-    registry::addGlobal(std::move(g));
+    registerGlobal(info_.name + "." + name, ptr);
   }
 
   void method(const std::string& name, void (T::*m)()) {
@@ -142,52 +187,8 @@ public:
   }
 
 private:
-  template <class> struct is_ref : std::false_type {};
-  template <class U> struct is_ref<Ref<U>> : std::true_type {};
-
-  template <class P> static std::string refName(P* p);
-
-  template <class V> static constexpr FieldKind kindOf() {
-    if constexpr (std::is_same_v<V, int>) return FieldKind::Int;
-    else if constexpr (std::is_same_v<V, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<V, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_same_v<V, std::string>) return FieldKind::String;
-    else if constexpr (std::is_same_v<V, Vec3>) return FieldKind::Vec3;
-    else if constexpr (std::is_same_v<V, Color>) return FieldKind::Color;
-    else if constexpr (std::is_same_v<V, GameObject*>) return FieldKind::Object;
-    else if constexpr (std::is_same_v<V, const ObjectTemplate*>) return FieldKind::Template;
-    else if constexpr (std::is_same_v<V, std::vector<GameObject*>>) return FieldKind::ObjectList;
-    else if constexpr (std::is_same_v<V, std::vector<const ObjectTemplate*>>) return FieldKind::TemplateList;
-    else if constexpr (std::is_same_v<V, std::vector<float>>) return FieldKind::FloatList;
-    else if constexpr (std::is_same_v<V, std::vector<std::string>>) return FieldKind::StringList;
-    else static_assert(sizeof(V) == 0, "unsupported scene field type");
-  }
-  template <class V> static const char* typeName() {
-    if constexpr (std::is_same_v<V, int>) return "int";
-    else if constexpr (std::is_same_v<V, float>) return "float";
-    else if constexpr (std::is_same_v<V, bool>) return "bool";
-    else if constexpr (std::is_same_v<V, std::string>) return "string";
-    else if constexpr (std::is_same_v<V, Vec3>) return "vec3";
-    else static_assert(sizeof(V) == 0, "unsupported class-wide field type");
-  }
-  template <class V> static bool parseInto(const std::string& s, V& out) {
-    if constexpr (std::is_same_v<V, int>) return parseInt(s, out);
-    else if constexpr (std::is_same_v<V, float>) return parseFloat(s, out);
-    else if constexpr (std::is_same_v<V, bool>) return parseBool(s, out);
-    else if constexpr (std::is_same_v<V, std::string>) { out = s; return true; }
-    else if constexpr (std::is_same_v<V, Vec3>) return parseVec3(s, out);
-  }
-
   ClassInfo& info_;
 };
-
-std::string holderName(const Lifetime* p);  // name of the object holding a component or sound source
-
-template <class T>
-template <class P>
-std::string ClassBuilder<T>::refName(P* p) {
-  return p ? holderName(p) : std::string();
-}
 
 template <class T>
 struct ClassRegistration {

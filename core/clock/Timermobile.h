@@ -1,0 +1,12 @@
+// Timermobile: the 60-second stage clock; at 0 it opens the continue countdown.
+#pragma once
+#include "platform/game.h"
+
+namespace arcade {
+
+class Timermobile : public Component {
+public:
+  static inline int timeLeft = 0;  // whole seconds left on the stage clock
+};
+
+}  // namespace arcade

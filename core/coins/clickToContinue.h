@@ -1,0 +1,12 @@
+// clickToContinue: the coin screen; spends a coin to start paid play or enters the menu.
+#pragma once
+#include "platform/game.h"
+
+namespace arcade {
+
+class clickToContinue : public Component {
+public:
+  static inline int freeplayon = 0;  // play mode: 0 paid play, 1 free play, 2 none chosen yet
+};
+
+}  // namespace arcade
