@@ -240,8 +240,7 @@ GameObject* Engine::build(const ObjectTemplate& t, GameObject* parent,
     c->info_ = d.cls;
     c->enabled = d.enabled;
     c->object_ = obj;
-    components_.push_back(c.get());
-    pendingStart_.push_back(c.get());
+    enlist(c.get());
     obj->components_.push_back(std::move(c));
   }
   made.push_back({obj, &t});
@@ -379,7 +378,7 @@ void Engine::destroyAtEndOfFrame(GameObject* obj) {
 void Engine::destroyAfter(GameObject* obj, float seconds) {
   if (!obj) return;
   if (seconds <= 0) return destroyAtEndOfFrame(obj);
-  Timer t{time_ + seconds, timerOrder_++, frame_, {}, {}, obj};
+  Timer t{time_ + seconds, timerOrder_++, stamp(), {}, {}, obj};
   timers_.push(t);
 }
 
@@ -396,8 +395,8 @@ void Engine::sweep() {
   if (!sweepNeeded_) return;
   sweepNeeded_ = false;
   auto dead = [](Component* c) { return !c->alive(); };
-  std::erase_if(components_, dead);
-  std::erase_if(pendingStart_, dead);
+  for (auto* list : {&components_, &pendingStart_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &guiUsers_})
+    std::erase_if(*list, dead);
   for (auto& obj : objects_)
     if (!obj->destroyed_)
       std::erase_if(obj->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
@@ -406,18 +405,29 @@ void Engine::sweep() {
 
 // --- The frame ------------------------------------------------------------------------------
 
+void Engine::enlist(Component* c) {
+  components_.push_back(c);
+  pendingStart_.push_back(c);
+  const ClassInfo& info = *c->info_;
+  if (info.fixedUpdate) fixedUpdaters_.push_back(c);
+  if (info.update) updaters_.push_back(c);
+  if (info.lateUpdate) lateUpdaters_.push_back(c);
+  if (info.onGUI) guiUsers_.push_back(c);
+}
+
 template <class F>
-void Engine::eachComponent(F&& f) {
+void Engine::each(std::vector<Component*>& list, F&& f) {
   // Components created during the phase wait for the next frame.
-  size_t n = components_.size();
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->started_ && c->enabled && c->alive() && c->object_->activeInHierarchy_) f(*c);
   }
 }
 
 void Engine::frame(double unscaledSeconds) {
   log::setFrame(frame_);
+  inFrame_ = true;
   unscaledDelta_ = float(unscaledSeconds);
   delta_ = float(unscaledSeconds * timeScale_);
   time_ += unscaledSeconds * timeScale_;
@@ -438,7 +448,7 @@ void Engine::frame(double unscaledSeconds) {
   while (fixedAccumulator_ + kTimeEpsilon >= fixedStep_) {
     fixedAccumulator_ -= fixedStep_;
     inFixed_ = true;
-    eachComponent([](Component& c) { c.fixedUpdate(); });
+    each(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
     physics_->step(fixedStep_);
     inFixed_ = false;
   }
@@ -454,19 +464,20 @@ void Engine::frame(double unscaledSeconds) {
   std::erase(pendingStart_, nullptr);
 
   pointerEvents();
-  eachComponent([](Component& c) { c.update(); });
+  each(updaters_, [](Component& c) { c.update(); });
 
   for (auto& obj : objects_)
     if (obj->animator && obj->activeInHierarchy_) animate(*obj);
   runTimers();
-  eachComponent([](Component& c) { c.lateUpdate(); });
+  each(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
 
   gui_.clear();
   guiPresses_.swap(guiPressesNext_);
   guiPressesNext_.clear();
-  eachComponent([](Component& c) { c.onGUI(); });
+  each(guiUsers_, [](Component& c) { c.onGUI(); });
 
   endOfFrame();
+  inFrame_ = false;
 }
 
 void Engine::runFrames(int n, double fps) {
@@ -508,12 +519,12 @@ void Engine::startRun(Component& owner, Task task, const std::string& name) {
 }
 
 void Engine::schedule(SequenceRun& run, float seconds) {
-  Timer t{seconds > 0 ? time_ + seconds : time_, timerOrder_++, frame_, run.weak_from_this(), {}, {}};
+  Timer t{seconds > 0 ? time_ + seconds : time_, timerOrder_++, stamp(), run.weak_from_this(), {}, {}};
   timers_.push(std::move(t));
 }
 
 void Engine::scheduleInvoke(const std::shared_ptr<InvokeRun>& inv, float seconds) {
-  Timer t{seconds > 0 ? time_ + seconds : time_, timerOrder_++, frame_, {}, inv, {}};
+  Timer t{seconds > 0 ? time_ + seconds : time_, timerOrder_++, stamp(), {}, inv, {}};
   timers_.push(std::move(t));
 }
 

@@ -195,7 +195,7 @@ private:
   void pointerEvents();
   void endOfFrame();
   bool doLoad(int index);
-  template <class F> void eachComponent(F&& f);
+  template <class F> void each(std::vector<Component*>& list, F&& f);
   friend class GameObject;
   friend class Component;
 
@@ -203,6 +203,9 @@ private:
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStart_;
+  // Components by the per-frame calls their class overrides.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_, guiUsers_;
+  void enlist(Component* c);
   bool sweepNeeded_ = false;
   std::vector<Ref<GameObject>> deferredDestroys_;
   unsigned nextId_ = 1;
@@ -225,7 +228,9 @@ private:
   std::vector<std::function<void()>> posted_;
 
   int frame_ = 0;
-  bool quit_ = false, inFixed_ = false;
+  bool quit_ = false, inFixed_ = false, inFrame_ = false;
+  // The frame a timer was set in; between frames that is the frame before the next one.
+  int stamp() const { return inFrame_ ? frame_ : frame_ - 1; }
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1, fixedStep_ = 0.02f;
   double time_ = 0, unscaledTime_ = 0, fixedAccumulator_ = 0;
 

@@ -115,8 +115,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (Engine* e = Engine::current()) {
-    e->components_.push_back(raw);
-    e->pendingStart_.push_back(raw);
+    e->enlist(raw);
     if (awoken_ && activeInHierarchy_ && !raw->awoken_) {
       raw->awoken_ = true;
       raw->awake();

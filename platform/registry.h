@@ -54,6 +54,8 @@ struct ClassInfo {
   std::map<std::string, std::function<void(Component&)>> methods;
   std::map<std::string, std::function<void(Component&, int)>> intMethods;
   std::map<std::string, std::function<Task(Component&)>> sequences;
+  // Which per-frame calls the class overrides; the engine calls only those.
+  bool fixedUpdate = true, update = true, lateUpdate = true, onGUI = true;
 };
 
 // A class-wide field reachable as "Class.field".
@@ -197,6 +199,10 @@ struct ClassRegistration {
     info.name = name;
     info.type = typeid(T);
     info.create = [] { return std::unique_ptr<Component>(new T()); };
+    info.fixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
+    info.update = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    info.lateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+    info.onGUI = !std::is_same_v<decltype(&T::onGUI), void (Component::*)()>;
     ClassBuilder<T> b(info);
     build(b);
     registry::addClass(std::move(info));

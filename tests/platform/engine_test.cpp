@@ -1,0 +1,199 @@
+// The frame, the component lifecycle, destroys and scene loads.
+#include <gtest/gtest.h>
+
+#include "platform/game.h"
+
+namespace arcade {
+namespace {
+
+// Appends "<object>:<call>" for every lifecycle call it gets.
+std::vector<std::string> g_calls;
+
+class Probe : public Component {
+public:
+  static inline int counter = 7;
+  static inline std::string label = "start";
+  static inline Ref<Probe> holder;
+  void awake() override { note("awake"); }
+  void start() override { note("start"); }
+  void update() override { note("update"); }
+  void lateUpdate() override { note("late"); }
+  void fixedUpdate() override { note("fixed"); }
+  void onDestroy() override { note("destroy"); }
+  void bump() { ++counter; }
+  void note(const char* what) { g_calls.push_back(gameObject()->name + ":" + what); }
+};
+
+ARCADE_COMPONENT(Probe) {
+  c.global("counter", &Probe::counter);
+  c.global("label", &Probe::label);
+  c.global("holder", &Probe::holder);
+  c.method("bump", &Probe::bump);
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    log::setEcho(false);
+    log::clear();
+    registry::resetGlobals();
+    g_calls.clear();
+  }
+  size_t count(const std::string& call) { return size_t(std::count(g_calls.begin(), g_calls.end(), call)); }
+  Engine e;
+};
+
+TEST_F(EngineTest, StartComesBeforeTheFirstUpdateAndFixedStepsFollowScaledTime) {
+  e.addScene("s", R"({"objects": [{"name": "A", "components": [{"component": "Probe"}]}]})");
+  ASSERT_TRUE(e.loadNow("s"));
+  EXPECT_EQ(g_calls, std::vector<std::string>{"A:awake"});
+  e.runFrames(1);
+  // 1/60 s has not reached the 0.02 s step yet: no physics step in the first frame.
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"A:awake", "A:start", "A:update", "A:late"}));
+  e.runFrames(59);
+  EXPECT_EQ(count("A:start"), 1u);
+  EXPECT_EQ(count("A:update"), 60u);
+  EXPECT_EQ(count("A:fixed"), 50u);  // one second of 0.02 s steps
+  e.setTimeScale(0);
+  e.runFrames(30);
+  EXPECT_EQ(count("A:fixed"), 50u);
+  EXPECT_EQ(count("A:update"), 90u);
+}
+
+TEST_F(EngineTest, HiddenObjectsAndTheirChildrenIdleUntilShown) {
+  e.addScene("s", R"({"objects": [{"name": "P", "active": false, "components": [{"component": "Probe"}],
+                      "children": [{"name": "C", "components": [{"component": "Probe"}]}]}]})");
+  ASSERT_TRUE(e.loadNow("s"));
+  e.runFrames(10);
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_EQ(e.find("C"), nullptr);
+  ASSERT_NE(e.findAny("C"), nullptr);
+  e.findAny("P")->setActive(true);
+  EXPECT_EQ(count("P:awake"), 1u);
+  EXPECT_EQ(count("C:awake"), 1u);
+  e.runFrames(1);
+  EXPECT_EQ(count("P:start"), 1u);
+  EXPECT_EQ(count("C:update"), 1u);
+  e.find("P")->setActive(false);
+  e.runFrames(5);
+  EXPECT_EQ(count("C:update"), 1u);
+}
+
+TEST_F(EngineTest, DestroyAtEndOfFrameKeepsTheObjectThroughTheFrame) {
+  e.addScene("s", R"({"objects": [{"name": "A", "components": [{"component": "Probe"}]}]})");
+  ASSERT_TRUE(e.loadNow("s"));
+  e.runFrames(1);
+  GameObject* a = e.find("A");
+  destroy(a);
+  EXPECT_EQ(e.find("A"), a);  // still there until the frame ends
+  e.runFrames(1);
+  EXPECT_EQ(e.find("A"), nullptr);
+  EXPECT_EQ(count("A:destroy"), 1u);
+  EXPECT_EQ(count("A:update"), 2u);
+}
+
+TEST_F(EngineTest, DestroyAfterADelayAndDestroyNow) {
+  e.addScene("s", R"({"objects": [{"name": "A"}, {"name": "B", "children": [{"name": "B1"}]}]})");
+  ASSERT_TRUE(e.loadNow("s"));
+  Ref<GameObject> a = e.find("A");
+  destroy(a.get(), 0.5f);
+  destroyNow(e.find("B"));
+  EXPECT_EQ(e.find("B"), nullptr);
+  EXPECT_EQ(e.find("B1"), nullptr);
+  e.runFrames(29);
+  EXPECT_TRUE(a);
+  e.runFrames(1);
+  EXPECT_FALSE(a);
+}
+
+TEST_F(EngineTest, SceneLoadsKeepSurvivorsAndIgnoreUnknownScenes) {
+  e.setBuildList({"one", "two"});
+  e.addScene("one", R"({"objects": [{"name": "Keep", "surviveLoads": true, "children": [{"name": "KeepChild"}]},
+                                    {"name": "Go", "components": [{"component": "Probe"}]}]})");
+  e.addScene("two", R"({"objects": [{"name": "Fresh"}]})");
+  ASSERT_TRUE(e.loadNow(0));
+  e.runFrames(1);
+  loadScene(1);
+  loadScene(0);  // the first request of a frame wins
+  e.runFrames(1);
+  EXPECT_EQ(e.activeIndex(), 1);
+  EXPECT_EQ(e.activeName(), "two");
+  EXPECT_NE(e.find("Keep"), nullptr);
+  EXPECT_NE(e.find("KeepChild"), nullptr);
+  EXPECT_NE(e.find("Fresh"), nullptr);
+  EXPECT_EQ(e.find("Go"), nullptr);
+  EXPECT_EQ(count("Go:destroy"), 1u);
+
+  loadScene(2);
+  loadScene(-1);
+  loadScene("nowhere");
+  e.runFrames(1);
+  EXPECT_EQ(e.activeIndex(), 1);
+  int warnings = 0;
+  for (auto& l : log::lines()) warnings += l.level == LogLevel::Warning && l.text.find("not in the build list") != std::string::npos;
+  EXPECT_EQ(warnings, 3);
+  ASSERT_EQ(e.sceneLoads().size(), 2u);
+  EXPECT_EQ(e.sceneLoads()[1].frame, 1);
+}
+
+TEST_F(EngineTest, BackgroundLoadsFinishAFrameLater) {
+  e.setBuildList({"one", "two"});
+  e.addScene("one", R"({"objects": []})");
+  e.addScene("two", R"({"objects": []})");
+  ASSERT_TRUE(e.loadNow(0));
+  loadSceneAsync(1);
+  e.runFrames(1);
+  EXPECT_EQ(e.activeIndex(), 0);
+  e.runFrames(1);
+  EXPECT_EQ(e.activeIndex(), 1);
+}
+
+TEST_F(EngineTest, ClassWideFieldsSurviveLoadsAndResetToTheirInitialValues) {
+  e.setBuildList({"one"});
+  e.addScene("one", R"({"objects": [{"name": "A", "components": [{"component": "Probe"}]}]})");
+  ASSERT_TRUE(e.loadNow(0));
+  Probe::holder = e.find("A")->get<Probe>();
+  Probe::counter = 42;
+  ASSERT_TRUE(registry::findGlobal("Probe.label")->set("changed"));
+  EXPECT_EQ(std::get<std::string>(registry::findGlobal("Probe.holder")->get()), "A");
+  loadScene(0);
+  e.runFrames(1);
+  EXPECT_EQ(Probe::counter, 42);
+  EXPECT_EQ(Probe::label, "changed");
+  EXPECT_FALSE(Probe::holder);  // its holder went with the old scene
+  EXPECT_FALSE(registry::findGlobal("Probe.counter")->set("4x"));
+  registry::resetGlobals();
+  EXPECT_EQ(Probe::counter, 7);
+  EXPECT_EQ(Probe::label, "start");
+}
+
+TEST_F(EngineTest, ButtonsCallMethodsAndRespectInteractable) {
+  e.addScene("s", R"({"objects": [{"name": "Target", "components": [{"component": "Probe"}]},
+    {"name": "Bump", "ui": {"kind": "button", "text": "Bump", "onClick": {"object": "Target", "component": "Probe", "method": "bump"}}},
+    {"name": "Off", "ui": {"kind": "button", "interactable": false, "onClick": {"object": "Target", "component": "Probe", "method": "bump"}}}]})");
+  ASSERT_TRUE(e.loadNow("s"));
+  EXPECT_TRUE(e.press(e.find("Bump")));
+  EXPECT_FALSE(e.press(e.find("Off")));
+  EXPECT_EQ(Probe::counter, 8);
+  e.find("Bump")->setActive(false);
+  EXPECT_FALSE(e.press(e.findAny("Bump")));
+}
+
+TEST_F(EngineTest, TransformsComposeThroughParents) {
+  GameObject* p = e.create("P");
+  GameObject* c = e.create("C");
+  p->setPosition({10, 0, 0});
+  p->setEulerAngles({0, 90, 0});
+  c->setParent(p, false);
+  c->setLocalPosition({0, 0, 1});
+  Vec3 w = c->position();
+  EXPECT_NEAR(w.x, 11, 1e-5);
+  EXPECT_NEAR(w.z, 0, 1e-5);
+  c->setParent(nullptr, true);
+  EXPECT_NEAR(c->position().x, 11, 1e-5);
+  c->translate({0, 0, 1});  // its own forward is the parent's old +x
+  EXPECT_NEAR(c->position().x, 12, 1e-4);
+}
+
+}  // namespace
+}  // namespace arcade
