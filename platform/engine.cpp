@@ -51,10 +51,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
   std::time_t tt = system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&tt, &local);
-  auto sinceYear1 = sys_days(year_month_day(year(1), month(1), day(1)));
-  auto ticks = duration_cast<duration<int64_t, std::ratio<1, 10000000>>>(now.time_since_epoch() - sinceYear1.time_since_epoch());
+  // Days from 0001-01-01 to 1970-01-01, then 100 ns ticks; counted in days first so nothing overflows.
+  int64_t epochDays = (sys_days(year_month_day(year(1970), month(1), day(1))) -
+                       sys_days(year_month_day(year(1), month(1), day(1)))).count();
+  int64_t sinceEpoch = duration_cast<duration<int64_t, std::ratio<1, 10000000>>>(now.time_since_epoch()).count();
   clockOffset_ = 0;
-  startTicks_ = uint64_t(ticks.count() + int64_t(local.tm_gmtoff) * 10000000);
+  startTicks_ = uint64_t(epochDays * 864000000000LL + sinceEpoch + int64_t(local.tm_gmtoff) * 10000000);
 }
 
 Engine::~Engine() {

@@ -179,6 +179,17 @@ TEST_F(EngineTest, ButtonsCallMethodsAndRespectInteractable) {
   EXPECT_FALSE(e.press(e.findAny("Bump")));
 }
 
+TEST_F(EngineTest, TheClockCountsTicksSinceYearOneAndMovesWithTheFrames) {
+  uint64_t t0 = e.nowTicks();
+  double days = double(t0) / 864000000000.0;
+  EXPECT_GT(days, 2020 * 365.2425);  // a date after 2020...
+  EXPECT_LT(days, 2200 * 365.2425);  // ...and before 2200
+  e.runFrames(60);
+  EXPECT_NEAR(double(e.nowTicks() - t0), 1e7, 1e3);  // one second of frames
+  e.setClockOffset(-36000000000LL);
+  EXPECT_LT(e.nowTicks(), t0);
+}
+
 TEST_F(EngineTest, TransformsComposeThroughParents) {
   GameObject* p = e.create("P");
   GameObject* c = e.create("C");
