@@ -610,7 +610,6 @@ void Engine::endOfFrame() {
     doLoad(index);
   }
   sweep();
-  prefs_->flush();
   ++frame_;
 }
 
