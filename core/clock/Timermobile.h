@@ -7,6 +7,19 @@ namespace arcade {
 class Timermobile : public Component {
 public:
   static inline int timeLeft = 0;  // whole seconds left on the stage clock
+
+  static constexpr int stageSeconds = 60;
+
+  Ref<GameObject> countDownController;  // the object holding the scene's CountdownController
+  Ref<GameObject> countdownText;
+
+  void start() override;
+  void update() override;
+  Task LoseTime();
+  void Scene2();
+
+private:
+  void openCountdown();
 };
 
 }  // namespace arcade

@@ -8,8 +8,24 @@ class LevelControlScript : public Component {
 public:
   static inline Ref<LevelControlScript> instance;
 
+  // Scene fields.
+  const ObjectTemplate* popup22 = nullptr;  // the "+22" marker of each time-bonus step
+
+  bool timestop = false;  // the stage is won
+  Ref<GameObject> levelSign, gameOverText, youWinText;
+  int sceneIndex = 0;
+  int levelPassed = 0;
+
+  void start() override;
+  void update() override;
+
+  // Each call starts another time bonus and schedules another load; the first load wins.
   void youWin();
   void youLose();
+  void loadNextLevel();
+  void loadMainMenu();
+  void retry();
+  Task timescore();
 };
 
 }  // namespace arcade

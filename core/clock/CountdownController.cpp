@@ -1,0 +1,80 @@
+// The continue countdown: freezes the player controllers once a second, counts down, and replays
+// the stage for a coin or in free play; at 0 the stage is lost.
+#include "core/clock/CountdownController.h"
+
+#include "core/coins/InsertCoins.h"
+#include "core/coins/clickToContinue.h"
+#include "core/shared/players.h"
+#include "core/stage/LevelControlScript.h"
+
+namespace arcade {
+
+namespace {
+constexpr int kPaidPlay = 0, kFreePlay = 1;
+}
+
+void CountdownController::closeGates() {
+  shared::ballmobile::input = false;
+  shared::bombboss::input = false;
+  shared::ballmobile2::input = false;
+  shared::bombstage5::input = false;
+  shared::minigamesmovement::input = false;
+}
+
+void CountdownController::start() { hide(go.get()); }
+
+void CountdownController::StartCountdown() {
+  startCoroutine("DoCountdown");
+  show(go.get());
+  closeGates();
+}
+
+Task CountdownController::DoCountdown() {
+  for (;;) {
+    closeGates();
+    co_await wait(1);
+    --seconds;
+  }
+}
+
+void CountdownController::update() {
+  setText(countdown.get(), formatNumber(seconds));
+  if (seconds <= 0) {
+    if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->youLose();
+    hide(go.get());
+  }
+}
+
+void CountdownController::replay() {
+  hide(go.get());
+  loadScene(activeSceneName());
+}
+
+void CountdownController::continuebutton() {
+  if (InsertCoins::Coins < 0) return;
+  if (clickToContinue::freeplayon == kFreePlay) {
+    replay();
+  } else if (InsertCoins::Coins >= 1 && clickToContinue::freeplayon == kPaidPlay) {
+    --InsertCoins::Coins;
+    replay();
+  }
+  // No coin in paid play, or no play mode chosen: the countdown runs on.
+}
+
+Task CountdownController::coinminus() {
+  --InsertCoins::Coins;
+  co_await wait(0.2f);
+  replay();
+}
+
+ARCADE_COMPONENT(CountdownController) {
+  c.field("seconds", &CountdownController::seconds);
+  c.field("go", &CountdownController::go);
+  c.field("countdown", &CountdownController::countdown);
+  c.method("StartCountdown", &CountdownController::StartCountdown);
+  c.method("continuebutton", &CountdownController::continuebutton);
+  c.sequence("DoCountdown", &CountdownController::DoCountdown);
+  c.sequence("coinminus", &CountdownController::coinminus);
+}
+
+}  // namespace arcade

@@ -1,0 +1,87 @@
+// The stage controller: takes the controller slot, wins with a time bonus, loses to the title scene.
+#include "core/stage/LevelControlScript.h"
+
+#include "core/clock/Timermobile.h"
+#include "core/score/highscores.h"
+#include "core/shared/players.h"
+#include "core/shared/racing.h"
+
+namespace arcade {
+
+namespace {
+constexpr int kLastChainStage = 10;  // from the next build index on, a win shows nothing and pays no bonus
+constexpr double kBonusStep = 0.12;  // seconds per converted second
+}
+
+void LevelControlScript::start() {
+  timestop = false;
+  if (!instance) instance = this;
+  else if (instance.get() != this) destroy(gameObject());
+  // The two texts may start hidden, so they are looked up among hidden objects too.
+  levelSign = engine().findAny("LevelNumber");
+  gameOverText = engine().findAny("GameOverText");
+  youWinText = engine().findAny("YouWinText");
+  hide(gameOverText.get());
+  hide(youWinText.get());
+  sceneIndex = activeSceneIndex();
+  levelPassed = prefs().getInt("LevelPassed", 0);
+}
+
+void LevelControlScript::update() {
+  if (Timermobile::timeLeft <= 1 && timestop) Timermobile::timeLeft = 1;
+  if (keyDown(Key::E)) loadScene(sceneIndex + 1);
+  if (keyDown(Key::V)) loadScene(sceneIndex - 1);
+}
+
+void LevelControlScript::youWin() {
+  timestop = true;
+  shared::ballmobile::onehit = false;
+  shared::bombboss1::onehit = false;
+  float delay = 1;
+  if (sceneIndex <= kLastChainStage) {
+    if (levelPassed < sceneIndex) hide(levelSign.get());
+    show(youWinText.get());
+    startCoroutine("timescore");
+    delay = 5;
+  }
+  invoke("loadNextLevel", delay);
+}
+
+Task LevelControlScript::timescore() {
+  // Steps keep a steady 0.12 s beat whatever the frame rate: 41 of them fit in the 5 s before the load.
+  double next = gameTime();
+  while (Timermobile::timeLeft > 1) {
+    next += kBonusStep;
+    co_await wait(float(next - gameTime()));
+    --Timermobile::timeLeft;
+    GameObject* self = gameObject();
+    instantiate(popup22, self->position(), self->rotation());
+    highscores::highscore += 22;
+    shared::livescore::movelist += 0.22f;
+  }
+}
+
+void LevelControlScript::youLose() {
+  hide(levelSign.get());
+  show(gameOverText.get());
+  invoke("loadMainMenu", 1);
+}
+
+void LevelControlScript::loadNextLevel() { loadScene(sceneIndex + 1); }
+
+void LevelControlScript::loadMainMenu() { loadScene(0); }
+
+void LevelControlScript::retry() { loadScene(activeSceneName()); }
+
+ARCADE_COMPONENT(LevelControlScript) {
+  c.field("popup22", &LevelControlScript::popup22);
+  c.global("instance", &LevelControlScript::instance);
+  c.method("youWin", &LevelControlScript::youWin);
+  c.method("youLose", &LevelControlScript::youLose);
+  c.method("loadNextLevel", &LevelControlScript::loadNextLevel);
+  c.method("loadMainMenu", &LevelControlScript::loadMainMenu);
+  c.method("retry", &LevelControlScript::retry);
+  c.sequence("timescore", &LevelControlScript::timescore);
+}
+
+}  // namespace arcade

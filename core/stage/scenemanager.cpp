@@ -1,0 +1,16 @@
+// The clock-threshold winner of the survival stages.
+#include "core/stage/scenemanager.h"
+
+#include "core/clock/Timermobile.h"
+#include "core/stage/LevelControlScript.h"
+
+namespace arcade {
+
+void scenemanager::update() {
+  if (Timermobile::timeLeft > threshold) return;
+  if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->youWin();
+}
+
+ARCADE_COMPONENT(scenemanager) {}
+
+}  // namespace arcade
