@@ -60,8 +60,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
 }
 
 Engine::~Engine() {
+  // onDestroy may create objects; walk a copy of the roots.
+  std::vector<Ref<GameObject>> roots;
   for (auto& obj : objects_)
-    if (!obj->parent_) destroyNow(obj.get());
+    if (!obj->parent_) roots.push_back(obj.get());
+  for (auto& r : roots) destroyNow(r.get());
   objects_.clear();
   if (prefs_) prefs_->close();
   g_current = previous_;
@@ -446,6 +449,10 @@ void Engine::frame(double unscaledSeconds) {
   for (auto& a : actions) a();
   ads_.frame(unscaledTime_);
 
+  // Components that became active since the last frame start before the physics steps, so no
+  // fixedUpdate or contact reaches a component that has not started; the pass after the steps
+  // starts those the contacts activated.
+  startPending();
   fixedAccumulator_ += unscaledSeconds * timeScale_;
   while (fixedAccumulator_ + kTimeEpsilon >= fixedStep_) {
     fixedAccumulator_ -= fixedStep_;
@@ -455,16 +462,7 @@ void Engine::frame(double unscaledSeconds) {
     inFixed_ = false;
   }
 
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
-    if (!c->alive() || c->started_) { pendingStart_[i] = nullptr; continue; }
-    if (!c->enabled || !c->object_->activeInHierarchy_) continue;
-    pendingStart_[i] = nullptr;
-    c->started_ = true;
-    c->start();
-  }
-  std::erase(pendingStart_, nullptr);
-
+  startPending();
   pointerEvents();
   each(updaters_, [](Component& c) { c.update(); });
 
@@ -480,6 +478,18 @@ void Engine::frame(double unscaledSeconds) {
 
   endOfFrame();
   inFrame_ = false;
+}
+
+void Engine::startPending() {
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (!c->alive() || c->started_) { pendingStart_[i] = nullptr; continue; }
+    if (!c->enabled || !c->object_->activeInHierarchy_) continue;
+    pendingStart_[i] = nullptr;
+    c->started_ = true;
+    c->start();
+  }
+  std::erase(pendingStart_, nullptr);
 }
 
 void Engine::runFrames(int n, double fps) {
@@ -705,7 +715,7 @@ void Engine::recordParticles(const GameObject* obj) { particles_.push_back({fram
 void Engine::dispatchTrigger(GameObject& self, GameObject& other, int phase) {
   for (size_t i = 0; i < self.components_.size(); ++i) {
     Component* c = self.components_[i].get();
-    if (!c->alive() || !c->enabled || !c->awoken_) continue;
+    if (!c->alive() || !c->enabled || !c->started_) continue;
     if (phase == 0) c->onTriggerEnter(other);
     else if (phase == 1) c->onTriggerStay(other);
     else c->onTriggerExit(other);
@@ -715,7 +725,7 @@ void Engine::dispatchTrigger(GameObject& self, GameObject& other, int phase) {
 void Engine::dispatchCollision(GameObject& self, const Collision& col, int phase) {
   for (size_t i = 0; i < self.components_.size(); ++i) {
     Component* c = self.components_[i].get();
-    if (!c->alive() || !c->enabled || !c->awoken_) continue;
+    if (!c->alive() || !c->enabled || !c->started_) continue;
     if (phase == 0) c->onCollisionEnter(col);
     else if (phase == 1) c->onCollisionStay(col);
     else c->onCollisionExit(col);

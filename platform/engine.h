@@ -4,7 +4,7 @@
 //
 // The frame, in order:
 //   1. input snapshot, scripted presses and calls
-//   2. as many fixed physics steps as scaled time has accumulated (fixedUpdate, simulation, contacts)
+//   2. start() of components that became active, then as many fixed physics steps as scaled time has accumulated (fixedUpdate, simulation, contacts)
 //   3. start() of components that became active
 //   4. update()
 //   5. animation, then timed sequences whose wait is over and due delayed calls
@@ -187,6 +187,7 @@ private:
   GameObject* build(const ObjectTemplate& t, GameObject* parent, std::vector<std::pair<GameObject*, const ObjectTemplate*>>& made);
   void finishBuild(std::vector<std::pair<GameObject*, const ObjectTemplate*>>& made, const std::vector<GameObject*>& roots);
   void animate(GameObject& obj);
+  void startPending();
   void sweep();
   void awaken(GameObject& obj);
   void activeChanged(GameObject& obj, bool nowActive);

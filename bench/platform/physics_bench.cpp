@@ -1,0 +1,91 @@
+// Benchmarks for one physics step: 200 moving bodies and 50 triggers, flying about a closed room,
+// and the same bodies resting on a floor (every body touching, many inside triggers).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/game.h"
+
+namespace arcade {
+namespace {
+
+// Counts the contact calls, so the cost of making them is measured with the step.
+class BenchContacts : public Component {
+public:
+  static inline long calls = 0;
+  void onTriggerEnter(GameObject&) override { ++calls; }
+  void onTriggerStay(GameObject&) override { ++calls; }
+  void onTriggerExit(GameObject&) override { ++calls; }
+  void onCollisionEnter(const Collision&) override { ++calls; }
+  void onCollisionStay(const Collision&) override { ++calls; }
+  void onCollisionExit(const Collision&) override { ++calls; }
+};
+ARCADE_COMPONENT(BenchContacts) {}
+
+struct Dice {
+  uint32_t s = 12345;
+  float next(float lo, float hi) {
+    s = s * 1664525u + 1013904223u;
+    return lo + (hi - lo) * float(s >> 8) / float(1u << 24);
+  }
+};
+
+std::string vec(float x, float y, float z) {
+  return "[" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + "]";
+}
+
+std::string box(const std::string& name, Vec3 p, Vec3 size, const std::string& extra = "") {
+  return R"({"name": ")" + name + R"(", "position": )" + vec(p.x, p.y, p.z) +
+         R"(, "collider": {"type": "box", "size": )" + vec(size.x, size.y, size.z) + extra + "}}";
+}
+
+// A room 24 × 8 × 24 with bouncy walls, 200 bodies of the three shapes and 50 trigger boxes.
+std::string room(bool flying) {
+  Dice d;
+  const char* wall = R"(, "friction": 0, "bounciness": 1)";
+  std::string objects = box("Floor", {0, -0.5f, 0}, {24, 1, 24}, wall) + "," + box("Roof", {0, 8.5f, 0}, {24, 1, 24}, wall) +
+                        "," + box("East", {12.5f, 4, 0}, {1, 8, 24}, wall) + "," + box("West", {-12.5f, 4, 0}, {1, 8, 24}, wall) +
+                        "," + box("North", {0, 4, 12.5f}, {24, 8, 1}, wall) + "," + box("South", {0, 4, -12.5f}, {24, 8, 1}, wall);
+  const char* shapes[] = {R"("type": "sphere", "radius": 0.3)", R"("type": "box", "size": [0.5, 0.5, 0.5])",
+                          R"("type": "capsule", "radius": 0.25, "height": 1)"};
+  for (int i = 0; i < 200; ++i) {
+    float x = -10 + float(i % 20) * 1.05f, z = -10 + float(i / 20) * 2.1f;
+    float y = flying ? d.next(1, 7) : 0.6f;
+    objects += R"(, {"name": "Body)" + std::to_string(i) + R"(", "position": )" + vec(x, y, z) +
+               R"(, "collider": {)" + shapes[i % 3] + (flying ? R"(, "friction": 0, "bounciness": 1)" : "") +
+               R"(}, "body": {"gravity": )" + (flying ? "false" : "true") +
+               R"(, "freezeRotation": [true, true, true]}, "components": [{"component": "BenchContacts"}]})";
+  }
+  for (int i = 0; i < 50; ++i)
+    objects += "," + box("Zone" + std::to_string(i), {d.next(-10, 10), flying ? d.next(1, 7) : 0.5f, d.next(-10, 10)},
+                         {2, 2, 2}, R"(, "trigger": true)");
+  return R"({"objects": [)" + objects + "]}";
+}
+
+void stepRoom(benchmark::State& state, bool flying) {
+  log::setEcho(false);
+  Engine e;
+  e.addScene("room", room(flying));
+  if (!e.loadNow("room")) {
+    state.SkipWithError("the room scene does not load");
+    return;
+  }
+  if (flying) {
+    Dice d;
+    for (int i = 0; i < 200; ++i)
+      e.find("Body" + std::to_string(i))->body->setVelocity({d.next(-4, 4), d.next(-4, 4), d.next(-4, 4)});
+  }
+  e.runFrames(50, 50);  // settle: contacts and trigger overlaps in their steady state
+  BenchContacts::calls = 0;
+  for (auto _ : state) e.physics().step(e.fixedDeltaTime());
+  state.counters["calls/step"] = benchmark::Counter(double(BenchContacts::calls), benchmark::Counter::kAvgIterations);
+}
+
+void BM_PhysicsStepFlyingBodies(benchmark::State& state) { stepRoom(state, true); }
+void BM_PhysicsStepRestingBodies(benchmark::State& state) { stepRoom(state, false); }
+BENCHMARK(BM_PhysicsStepFlyingBodies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepRestingBodies)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace arcade

@@ -1,0 +1,206 @@
+// Contacts after a step: solid contacts from Bullet's contact points, trigger overlaps at the bodies'
+// new places and along the path of fast ones, and the enter / stay / exit calls made from the change.
+//
+// Calls go to the components of both objects, pair by pair in object-id order, the lower id first.
+// They are queued and made one after another, so a contact call that destroys, hides or creates
+// objects only adds calls after the ones already due. An object that is hidden or destroyed gets no
+// calls itself; the other side gets an exit at once.
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/physics/bullet_world.h"
+
+namespace arcade::physics {
+
+namespace {
+
+// Contact points this close count as touching (Bullet keeps points a little apart as well), and so
+// does any point the solver pushed on: a fast body is stopped just short of what it hits.
+constexpr btScalar kTouch = 0.01f;
+
+Entry* entryOfProxy(btBroadphaseProxy* p) { return entryOf(static_cast<btCollisionObject*>(p->m_clientObject)); }
+
+void note(std::map<PairKey, Contact>& now, const Entry& x, const Entry& y, bool trigger, Vec3 point) {
+  const Entry& a = x.id < y.id ? x : y;
+  const Entry& b = x.id < y.id ? y : x;
+  now.emplace(PairKey{a.id, b.id}, Contact{a.obj, b.obj, trigger, point});
+}
+
+// Objects whose bounds meet a box.
+struct BoundsQuery : btBroadphaseAabbCallback {
+  std::vector<Entry*>& found;
+  explicit BoundsQuery(std::vector<Entry*>& f) : found(f) {}
+  bool process(const btBroadphaseProxy* p) override {
+    if (Entry* e = entryOf(static_cast<const btCollisionObject*>(p->m_clientObject))) found.push_back(e);
+    return true;
+  }
+};
+
+// Whether two shapes overlap where they stand. Bullet's shapes are a core grown by a margin (all of
+// a sphere's or capsule's radius), so the cores' distance against the margins decides.
+bool overlap(const Entry& a, const Entry& b) {
+  const btTransform& ta = a.rb->getWorldTransform();
+  const btTransform& tb = b.rb->getWorldTransform();
+  btVector3 guess = tb.getOrigin() - ta.getOrigin();
+  if (guess.fuzzyZero()) guess = btVector3(1, 0, 0);
+  btGjkEpaSolver2::sResults r;
+  if (!btGjkEpaSolver2::Distance(a.shape.get(), ta, b.shape.get(), tb, guess, r)) return true;
+  return r.distance <= a.shape->getMargin() + b.shape->getMargin();
+}
+
+// The nearest points of two objects a little apart.
+struct NearProbe : btCollisionWorld::ContactResultCallback {
+  bool found = false;
+  Vec3 point;
+  NearProbe() { m_closestDistanceThreshold = 0.05f; }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
+                           int, int) override {
+    if (!found) point = toVec((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f);
+    found = true;
+    return 0;
+  }
+};
+
+// The triggers a fast body crossed during the step.
+struct PathProbe : btCollisionWorld::ConvexResultCallback {
+  const BulletWorld& world;
+  const Entry& body;
+  std::map<PairKey, Contact>& now;
+  PathProbe(const BulletWorld& w, const Entry& b, std::map<PairKey, Contact>& n) : world(w), body(b), now(n) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    Entry* other = entryOfProxy(proxy);
+    return other && world.triggerPair(*other, body);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+    if (Entry* t = entryOf(r.m_hitCollisionObject)) note(now, *t, body, true, {});
+    return m_closestHitFraction;  // keep looking: every trigger on the way counts
+  }
+};
+
+}  // namespace
+
+std::map<PairKey, Contact> BulletWorld::touching() {
+  std::map<PairKey, Contact> now;
+  btCollisionDispatcher& d = sim_->dispatcher;
+  const auto& predictions = sim_->world.predictions();
+  for (int i = 0; i < d.getNumManifolds(); ++i) {
+    btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+    Entry* a = entryOf(m->getBody0());
+    Entry* b = entryOf(m->getBody1());
+    if (!a || !b) continue;
+    if (predictions.size() > 0 && predictions.findLinearSearch(m) < predictions.size()) {
+      // A fast body's hit, solved ahead of the touch: it counts once the solver pushed on it. Its
+      // point is a body centre, so the touching point is looked up where the step left the two.
+      for (int j = 0; j < m->getNumContacts(); ++j)
+        if (m->getContactPoint(j).getAppliedImpulse() > 0) {
+          note(now, *a, *b, false, closestPoint(*a, *b, toVec(m->getContactPoint(j).getPositionWorldOnB())));
+          break;
+        }
+      continue;
+    }
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& p = m->getContactPoint(j);
+      if (p.getDistance() > kTouch && !(p.getAppliedImpulse() > 0)) continue;
+      note(now, *a, *b, false, toVec((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f));
+      break;
+    }
+  }
+  findTriggerOverlaps(now);
+  sweepFastBodies(now);
+  return now;
+}
+
+Vec3 BulletWorld::closestPoint(Entry& a, Entry& b, Vec3 fallback) {
+  NearProbe probe;
+  sim_->world.contactPairTest(a.rb.get(), b.rb.get(), probe);
+  return probe.found ? probe.point : fallback;
+}
+
+void BulletWorld::findTriggerOverlaps(std::map<PairKey, Contact>& now) {
+  std::vector<Entry*> found;
+  for (auto& [id, e] : entries_) {
+    if (!e->inWorld || !e->trigger) continue;
+    btVector3 lo, hi;
+    e->rb->getAabb(lo, hi);
+    found.clear();
+    BoundsQuery query(found);
+    sim_->broadphase.aabbTest(lo, hi, query);
+    for (Entry* other : found)
+      if (triggerPair(*e, *other) && overlap(*e, *other)) note(now, *e, *other, true, {});
+  }
+}
+
+void BulletWorld::sweepFastBodies(std::map<PairKey, Contact>& now) {
+  // A body that moved less than its own half size cannot have skipped a trigger: the trigger
+  // overlaps it before or after the step. Faster ones are swept along their path.
+  for (auto& [id, e] : entries_) {
+    if (!e->inWorld || e->kind != Kind::Dynamic || !e->collides || e->trigger) continue;
+    const btTransform& end = e->rb->getWorldTransform();
+    if ((end.getOrigin() - e->start.getOrigin()).length() <= e->minHalf) continue;
+    PathProbe probe(*this, *e, now);
+    sim_->world.convexSweepTest(e->shape.get(), e->start, end, probe);
+  }
+}
+
+void BulletWorld::report(const std::map<PairKey, Contact>& now) {
+  auto was = contacts_.begin();
+  auto is = now.begin();
+  while (was != contacts_.end() || is != now.end()) {
+    if (is == now.end() || (was != contacts_.end() && was->first < is->first)) {
+      emit(was->second, 2);
+      ++was;
+    } else if (was == contacts_.end() || is->first < was->first) {
+      emit(is->second, 0);
+      ++is;
+    } else {
+      if (was->second.trigger == is->second.trigger) {
+        emit(is->second, 1);
+      } else {
+        emit(was->second, 2);
+        emit(is->second, 0);
+      }
+      ++was;
+      ++is;
+    }
+  }
+  contacts_ = now;
+}
+
+void BulletWorld::endContacts(unsigned id) {
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    if (it->first.first == id || it->first.second == id) {
+      emit(it->second, 2);
+      it = contacts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  flush();
+}
+
+void BulletWorld::emit(const Contact& c, int phase) {
+  queue_.push_back({c.a, c.b, c.trigger, phase, c.point});
+  queue_.push_back({c.b, c.a, c.trigger, phase, c.point});
+}
+
+void BulletWorld::flush() {
+  if (dispatching_) return;  // the call in progress drains what was added
+  Engine* engine = Engine::current();
+  dispatching_ = true;
+  sceneChanged_ = false;
+  // A scene loaded from inside a call frees the old objects: the calls still due are dropped.
+  for (size_t i = 0; i < queue_.size() && engine && !sceneChanged_; ++i) {
+    Event ev = queue_[i];
+    if (ev.self->destroyed() || !ev.self->activeInHierarchy()) continue;
+    if (ev.trigger) engine->dispatchTrigger(*ev.self, *ev.other, ev.phase);
+    else engine->dispatchCollision(*ev.self, Collision{ev.other, ev.other->body.get(), ev.point}, ev.phase);
+  }
+  queue_.clear();
+  dispatching_ = false;
+}
+
+}  // namespace arcade::physics
