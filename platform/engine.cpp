@@ -16,6 +16,7 @@ namespace arcade {
 
 namespace {
 Engine* g_current = nullptr;
+std::vector<Engine*> g_live;  // engines alive, newest last; the newest is current
 constexpr double kTimeEpsilon = 1e-6;  // waits that are due "now" in exact arithmetic are due
 
 std::optional<std::string> readText(const std::string& path) {
@@ -33,7 +34,7 @@ Engine* Engine::current() { return g_current; }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(options_.seed) {
   linkDebugLog();
-  previous_ = g_current;
+  g_live.push_back(this);
   g_current = this;
   prefs_ = std::make_unique<Prefs>();
   if (!options_.prefsPath.empty()) {
@@ -60,6 +61,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
 }
 
 Engine::~Engine() {
+  // The objects' onDestroy calls run against this engine, even when another one is current.
+  Engine* outer = g_current;
+  g_current = this;
   // onDestroy may create objects; walk a copy of the roots.
   std::vector<Ref<GameObject>> roots;
   for (auto& obj : objects_)
@@ -67,7 +71,8 @@ Engine::~Engine() {
   for (auto& r : roots) destroyNow(r.get());
   objects_.clear();
   if (prefs_) prefs_->close();
-  g_current = previous_;
+  std::erase(g_live, this);
+  g_current = outer != this ? outer : g_live.empty() ? nullptr : g_live.back();
 }
 
 // --- Scenes ---------------------------------------------------------------------------------

@@ -255,7 +255,6 @@ private:
   std::vector<AnimationRecord> animations_;
   std::vector<ParticleRecord> particles_;
 
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace arcade

@@ -172,8 +172,8 @@ SmtpTestServer::SmtpTestServer(SmtpServerOptions options) {
         close(in[1]);
         return;
     }
-    std::vector<std::string> args = {kPython, kServerScript, "--maildir", maildir_, "--user", kUser,
-                                      "--password", kPassword, "--lifetime", std::to_string(kServerLifetimeSeconds)};
+    std::vector<std::string> args = {kPython, kServerScript, "--maildir", maildir_, "--user", options.user,
+                                      "--password", options.password, "--lifetime", std::to_string(kServerLifetimeSeconds)};
     if (options.starttls) args.insert(args.end(), {"--cert", caFile_, "--key", dir_ + "/key.pem"});
     else args.push_back("--no-starttls");
     if (!options.refuseRecipient.empty()) args.insert(args.end(), {"--refuse", options.refuseRecipient});

@@ -31,10 +31,13 @@ struct SmtpServerOptions {
     bool starttls = true;         // false: plain server offering neither STARTTLS nor a protected login
     std::string refuseRecipient;  // answered with 550 at RCPT TO
     bool certificateForOtherHost = false;  // certificate names mail.example.invalid, not 127.0.0.1
+    std::string user = "arcade-tester";    // the one login the server accepts
+    std::string password = "pw-for-the-test-server";
 };
 
 class SmtpTestServer {
 public:
+    // The default login (SmtpServerOptions::user and password).
     static constexpr const char* kUser = "arcade-tester";
     static constexpr const char* kPassword = "pw-for-the-test-server";
 

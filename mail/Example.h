@@ -1,0 +1,38 @@
+// Example: the mail form. Eight input fields, restored from the preferences at start and stored
+// when the form goes (the password never is); the Send button hands them to SimpleEmailSender.
+#pragma once
+#include <array>
+#include <string>
+
+#include "mail/SimpleEmailSender.h"
+#include "platform/game.h"
+
+namespace arcade {
+
+class Example : public Component {
+public:
+  // The input fields, set in the scene.
+  Ref<GameObject> SMTPClient, SMTPPort, UserName, UserPass, To, Subject, Body, AttachFile;
+  Ref<GameObject> statusText;  // what was sent, or why not
+
+  void start() override;
+  void lateUpdate() override;
+  void onDestroy() override;
+
+  void sendEmail();
+  void SendCompletedCallback(const std::string& sender, const SendCompletedEventArgs& e);
+
+private:
+  struct StoredField {
+    const char* key;
+    Ref<GameObject> Example::*field;
+  };
+  static const std::array<StoredField, 7> storedFields;
+
+  void show(const std::string& text);
+
+  std::array<std::string, 7> lastTexts_;  // the stored fields as of the last frame
+  std::string sentSummary_;               // what the send being reported carried
+};
+
+}  // namespace arcade
