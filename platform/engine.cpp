@@ -331,10 +331,7 @@ void Engine::awaken(GameObject& obj) {
   if (obj.awoken_) return;
   obj.awoken_ = true;
   if (obj.collider || obj.body) physics_->added(obj);
-  if (obj.animator && !obj.animator->defaultState.empty()) obj.animator->play(obj.animator->defaultState);
-  for (auto& s : obj.sounds)
-    if (s->playOnAwake) s->play();
-  if (obj.particles && obj.particles->playOnAwake) obj.particles->play();
+  // Components first: a single-instance component may remove its own copy, which then plays nothing.
   for (size_t i = 0; i < obj.components_.size(); ++i) {
     Component* c = obj.components_[i].get();
     if (!c->awoken_ && c->alive()) {
@@ -343,6 +340,10 @@ void Engine::awaken(GameObject& obj) {
     }
     if (obj.destroyed_) return;
   }
+  if (obj.animator && !obj.animator->defaultState.empty()) obj.animator->play(obj.animator->defaultState);
+  for (auto& s : obj.sounds)
+    if (s->playOnAwake) s->play();
+  if (obj.particles && obj.particles->playOnAwake) obj.particles->play();
 }
 
 void Engine::activeChanged(GameObject& obj, bool nowActive) {

@@ -13,7 +13,9 @@ class GameObject;
 
 enum class UIKind { Text, Image, Button, Slider, InputField, Text3D };
 
-// Where an element sits: an anchor on the screen plus an offset in pixels (x right, y down).
+// Where an element sits: the element's own anchor point (its top-left corner for "top-left", its
+// centre for "center", the middle of its bottom edge for "bottom", ...) is placed at the screen's
+// anchor point plus an offset in pixels (x right, y down).
 enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 // A button's target: a public method with no argument or one int on a component of an object.
