@@ -9,6 +9,8 @@ public:
   static inline Ref<AudioSource> keycollected;
   static inline Ref<AudioSource> boxopened;
   static inline Ref<AudioSource> starscollected;
+
+  void start() override;
 };
 
 }  // namespace arcade

@@ -7,6 +7,8 @@ namespace arcade {
 class audiosources : public Component {
 public:
   static inline Ref<AudioSource> healthpickup;
+
+  void start() override;
 };
 
 }  // namespace arcade

@@ -1,0 +1,43 @@
+// AdControler: keeps the first controller across scenes and starts the advertising service.
+#include "core/coins/AdControler.h"
+
+#include "core/coins/InsertCoins.h"
+
+namespace arcade {
+
+void AdControler::awake() {
+  if (instance && instance.get() != this) {
+    destroyNow(gameObject());
+    return;
+  }
+  instance = this;
+  dontDestroyOnLoad(gameObject());
+}
+
+void AdControler::start() {
+  playstore_id = settings().get("ads.game_id.android", "");
+  appstore_id = settings().get("ads.game_id.ios", "");
+  isTestAd = settings().getBool("ads.test_mode", true);
+  advertising().initialize(isPlayStore ? playstore_id : appstore_id, isTestAd);
+}
+
+void AdControler::PlayVideoAd() {
+  if (advertising().isReady(video_ad)) advertising().show(video_ad, nullptr);
+}
+
+void AdControler::PlayRewardedVideoAd() {
+  if (advertising().isReady(rewardedVideo_ad)) advertising().show(rewardedVideo_ad, &AdControler::HandleShowResult);
+}
+
+void AdControler::HandleShowResult(ShowResult result) {
+  if (result == ShowResult::Finished) InsertCoins::Coins += rewardCoins;
+}
+
+ARCADE_COMPONENT(AdControler) {
+  c.field("isPlayStore", &AdControler::isPlayStore);
+  c.global("instance", &AdControler::instance);
+  c.method("PlayVideoAd", &AdControler::PlayVideoAd);
+  c.method("PlayRewardedVideoAd", &AdControler::PlayRewardedVideoAd);
+}
+
+}  // namespace arcade

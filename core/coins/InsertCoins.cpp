@@ -1,0 +1,35 @@
+// InsertCoins: loads the credits from the store, counts the C key, refills an empty count, caps it.
+#include "core/coins/InsertCoins.h"
+
+namespace arcade {
+
+void InsertCoins::start() {
+  tick = gameObject()->sound(0);
+  Coins = prefs().getInt("Coins", 0);
+}
+
+void InsertCoins::update() {
+  prefs().setInt("Coins", Coins);
+  prefs().flush();
+  setText(coinscounter.get(), formatNumber(Coins));
+  if (keyDown(Key::C)) {
+    ++Coins;
+    if (tick) tick->play();
+  }
+  if (Coins <= 0) Coins = refill;
+  if (Coins >= maxCoins) Coins = maxCoins;
+}
+
+// A coin spent after this frame's update (the coin screen's keys, the P key, a sequence) is stored
+// before the scene load at the end of the frame; the next scene's counter starts from the store.
+void InsertCoins::lateUpdate() {
+  prefs().setInt("Coins", Coins);
+  prefs().flush();
+}
+
+ARCADE_COMPONENT(InsertCoins) {
+  c.field("coinscounter", &InsertCoins::coinscounter);
+  c.global("Coins", &InsertCoins::Coins);
+}
+
+}  // namespace arcade

@@ -1,0 +1,43 @@
+// clickToContinue: U starts paid play for a coin, J and the menu button enter the play-mode menu.
+#include "core/coins/clickToContinue.h"
+
+#include "core/audio/zuvevozedited.h"
+#include "core/coins/InsertCoins.h"
+#include "core/score/pointsnotdestroy.h"
+
+namespace arcade {
+
+namespace {
+constexpr int kMenuScene = 1, kFirstStage = 2;
+}
+
+void clickToContinue::start() {
+  freeplayon = noMode;
+  pointsnotdestroy::canvas = false;
+  zuvevozedited::destroythis = true;
+}
+
+void clickToContinue::update() {
+  if (keyDown(Key::U) && InsertCoins::Coins >= 1) {
+    --InsertCoins::Coins;
+    // The coin just paid makes this a paid game: its continue and its closing on the end screen count.
+    freeplayon = paidPlay;
+    loadScene(kFirstStage);
+  }
+  if (keyDown(Key::J)) {
+    if (InsertCoins::Coins >= 1) --InsertCoins::Coins;
+    loadScene(kMenuScene);
+  }
+}
+
+void clickToContinue::click(int /*ChangeToScene*/) {
+  if (InsertCoins::Coins >= 1) loadScene(kMenuScene);
+  --InsertCoins::Coins;
+}
+
+ARCADE_COMPONENT(clickToContinue) {
+  c.global("freeplayon", &clickToContinue::freeplayon);
+  c.method("click", &clickToContinue::click);
+}
+
+}  // namespace arcade

@@ -1,0 +1,12 @@
+// p2wins: the W key loads the first stage.
+#include "core/coins/p2wins.h"
+
+namespace arcade {
+
+void p2wins::update() {
+  if (keyDown(Key::W)) loadScene(2);
+}
+
+ARCADE_COMPONENT(p2wins) {}
+
+}  // namespace arcade

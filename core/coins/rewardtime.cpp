@@ -1,0 +1,123 @@
+// rewardtime: the chest timer and the play-mode buttons of the menu.
+#include "core/coins/rewardtime.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "core/coins/InsertCoins.h"
+#include "core/coins/cash.h"
+#include "core/coins/clickToContinue.h"
+
+namespace arcade {
+
+namespace {
+constexpr int kMenuScene = 1, kFirstStage = 2, kLowCashout = 11, kHighCashout = 12, kFirstMiniGame = 14;
+constexpr uint64_t kTicksPerMs = 10000;
+
+GameObject* firstChildLabel(GameObject* obj) {
+  for (GameObject* c : obj->children())
+    if (c->ui && c->ui->kind == UIKind::Text) return c;
+  for (GameObject* c : obj->children())
+    if (GameObject* g = firstChildLabel(c)) return g;
+  return nullptr;
+}
+}  // namespace
+
+std::optional<uint64_t> rewardtime::parseTicks(const std::string& text) {
+  uint64_t v = 0;
+  const char* end = text.data() + text.size();
+  auto r = std::from_chars(text.data(), end, v);
+  if (text.empty() || r.ec != std::errc() || r.ptr != end) return std::nullopt;
+  return v;
+}
+
+std::string rewardtime::timerText(float remaining) {
+  remaining = std::clamp(remaining, 0.0f, 1e12f);  // a scene's huge wait still prints
+  auto whole = int64_t(remaining);
+  int64_t hours = whole / 3600;
+  int64_t rest = int64_t(remaining - float(hours * 3600));
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%lldh %02lldm%02llds", static_cast<long long>(hours),
+                static_cast<long long>(rest / 60), static_cast<long long>(rest % 60));
+  return buf;
+}
+
+float rewardtime::remainingSeconds() const {
+  // Unsigned on purpose: a clock set back wraps to a huge elapsed time, so the chest is ready.
+  uint64_t elapsedMs = (nowTicks() - lastChestOpen) / kTicksPerMs;
+  return (msToWait - float(elapsedMs)) / 1000.0f;
+}
+
+bool rewardtime::interactable() const {
+  GameObject* b = chestButton.get();
+  return b && b->ui && b->ui->interactable;
+}
+
+void rewardtime::setInteractable(bool on) {
+  if (GameObject* b = chestButton.get(); b && b->ui) b->ui->interactable = on;
+}
+
+void rewardtime::start() {
+  chestButton = gameObject();
+  chestTimer = firstChildLabel(gameObject());
+  lastChestOpen = parseTicks(prefs().getString("LastChestOpen", "")).value_or(0);
+  if (!chestReady()) setInteractable(false);
+}
+
+void rewardtime::update() {
+  if (interactable()) return;
+  float remaining = remainingSeconds();
+  if (remaining < 0) {
+    setInteractable(true);
+    setText(chestTimer.get(), "Ready!");
+  } else {
+    setText(chestTimer.get(), timerText(remaining));
+  }
+}
+
+void rewardtime::chestClick() {
+  lastChestOpen = nowTicks();
+  prefs().setString("LastChestOpen", std::to_string(lastChestOpen));
+  InsertCoins::Coins += chestCoins;
+  setInteractable(false);
+}
+
+void rewardtime::freeplay() {
+  clickToContinue::freeplayon = clickToContinue::freePlay;
+  loadScene(kMenuScene);
+}
+
+void rewardtime::play() {
+  if (InsertCoins::Coins < 1) return;
+  clickToContinue::freeplayon = clickToContinue::paidPlay;
+  --InsertCoins::Coins;
+  loadScene(kFirstStage);
+}
+
+void rewardtime::minigames() {
+  if (InsertCoins::Coins < 1) return;
+  clickToContinue::freeplayon = clickToContinue::paidPlay;
+  --InsertCoins::Coins;
+  loadScene(kFirstMiniGame);
+}
+
+void rewardtime::multiplayers() {
+  clickToContinue::freeplayon = clickToContinue::paidPlay;
+  --InsertCoins::Coins;
+  loadScene(kFirstMiniGame);
+}
+
+void rewardtime::cashout() { loadScene(cash::earnings < cashoutThreshold ? kLowCashout : kHighCashout); }
+
+ARCADE_COMPONENT(rewardtime) {
+  c.field("msToWait", &rewardtime::msToWait);
+  c.method("chestClick", &rewardtime::chestClick);
+  c.method("freeplay", &rewardtime::freeplay);
+  c.method("play", &rewardtime::play);
+  c.method("minigames", &rewardtime::minigames);
+  c.method("multiplayers", &rewardtime::multiplayers);
+  c.method("cashout", &rewardtime::cashout);
+}
+
+}  // namespace arcade
