@@ -7,6 +7,10 @@ namespace arcade {
 class highscores : public Component {
 public:
   static inline float highscore = 0;  // running score
+
+  Ref<GameObject> score;  // the label; its own object when the scene names none
+
+  void update() override;
 };
 
 }  // namespace arcade
