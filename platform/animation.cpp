@@ -17,6 +17,8 @@ const AnimState* Animator::find(const std::string& name) const {
 bool Animator::hasState(const std::string& state) const { return find(state) != nullptr; }
 
 void Animator::play(const std::string& state) {
+  // A looping state asked for again while it plays goes on (controllers ask every frame).
+  if (state == current_ && isPlaying() && find(state)->loop) return;
   lastPlayed_ = state;
   if (Engine* e = Engine::current()) e->recordAnimation(owner, state);
   if (!find(state)) {

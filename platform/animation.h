@@ -34,7 +34,7 @@ public:
   bool enabled = true;
   float speed = 1;
 
-  // Plays a state from its start (a state already playing restarts). Unknown names are logged once.
+  // Plays a state from its start; a looping state that is already playing goes on. Unknown names are logged.
   void play(const std::string& state);
   bool hasState(const std::string& state) const;
   const std::vector<std::string>& clipStates() const { return clips; }

@@ -12,7 +12,7 @@ namespace arcade::shared {
 
 struct ballmobile {
   static inline bool input = true;
-  static inline bool onehit = true;
+  static inline bool onehit = false;
   static inline float speed = 0;
   static inline Ref<Animator> anim;
   static inline Vec3 jump{0, 0, 0};
@@ -27,7 +27,7 @@ struct ballmobile2 {
 
 struct ballstage6 {
   static inline bool input = true;
-  static inline bool onehit = true;
+  static inline bool onehit = false;
   static inline float speed = 0;
   static inline Ref<Animator> anim;
   static inline Vec3 jump{0, 0, 0};

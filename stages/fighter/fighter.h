@@ -17,12 +17,6 @@ namespace arcade {
 enum class Walking { OnCommand, Forward, None };
 enum class Footing { Ground, AnyContact, FloorTags };
 
-// Plays "walk" unless it is running already: a walk held over many frames keeps animating instead
-// of restarting at its first key every frame.
-inline void playWalk(Animator* anim) {
-  if (anim && !(anim->current() == "walk" && anim->isPlaying())) anim->play("walk");
-}
-
 template <class Self, class Gate>
 class fighter : public Component, public Gate {
 public:
@@ -88,7 +82,7 @@ public:
       } else if (tag == "ground2") {
         isGrounded = true;
         jumpForce = 2;
-        playWalk(Gate::anim.get());
+        if (Animator* a = Gate::anim.get()) a->play("walk");
       }
     }
   }
@@ -99,7 +93,7 @@ protected:
   // A walk step at a signed pace (units per second) along the fighter's own forward axis.
   void walk(float pace) {
     gameObject()->translate({0, 0, pace * deltaTime()});
-    playWalk(Gate::anim.get());
+    if (Animator* a = Gate::anim.get()) a->play("walk");
   }
   void jumpNow() {
     if (body_) body_->addForce(Gate::jump * jumpForce, ForceMode::Impulse);
