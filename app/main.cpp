@@ -1,4 +1,8 @@
-// The program: the headless runner or the window.
+// The program: the headless runner, or the game in a window.
 #include "platform/runner/runner.h"
+#include "platform/window/window.h"
 
-int main(int argc, char** argv) { return arcade::runMain(argc, argv); }
+int main(int argc, char** argv) {
+  arcade::setWindowMain(arcade::windowMain);
+  return arcade::runMain(argc, argv);
+}

@@ -1,0 +1,129 @@
+// Builds the shape meshes: box faces, latitude-longitude sphere, capped cylinder, capsule.
+#include "platform/window/meshes.h"
+
+#include <cmath>
+
+namespace arcade {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr int kSlices = 32, kStacks = 16;
+
+void quad(MeshData& m, MeshVertex a, MeshVertex b, MeshVertex c, MeshVertex d) {
+  auto base = uint16_t(m.vertices.size());
+  m.vertices.insert(m.vertices.end(), {a, b, c, d});
+  m.indices.insert(m.indices.end(), {base, uint16_t(base + 1), uint16_t(base + 2), base, uint16_t(base + 2), uint16_t(base + 3)});
+}
+
+MeshData box() {
+  MeshData m;
+  // Each face: its normal n and two in-plane axes u, v.
+  const float faces[6][9] = {{1, 0, 0, 0, 1, 0, 0, 0, 1},  {-1, 0, 0, 0, 1, 0, 0, 0, -1}, {0, 1, 0, 0, 0, 1, 1, 0, 0},
+                             {0, -1, 0, 1, 0, 0, 0, 0, 1}, {0, 0, 1, 1, 0, 0, 0, 1, 0},  {0, 0, -1, 0, 1, 0, 1, 0, 0}};
+  for (auto& f : faces) {
+    auto corner = [&](float su, float sv) {
+      return MeshVertex{0.5f * (f[0] + su * f[3] + sv * f[6]), 0.5f * (f[1] + su * f[4] + sv * f[7]),
+                        0.5f * (f[2] + su * f[5] + sv * f[8]), f[0], f[1], f[2]};
+    };
+    quad(m, corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
+  }
+  return m;
+}
+
+// A surface of revolution about y: profile points (radius, y) with their 2D normals (nr, ny).
+struct ProfilePoint {
+  float r, y, nr, ny;
+};
+
+void revolve(MeshData& m, const std::vector<ProfilePoint>& profile) {
+  auto base = uint16_t(m.vertices.size());
+  for (const ProfilePoint& p : profile)
+    for (int s = 0; s <= kSlices; ++s) {
+      float a = 2 * kPi * float(s) / kSlices, c = std::cos(a), sn = std::sin(a);
+      m.vertices.push_back({p.r * c, p.y, p.r * sn, p.nr * c, p.ny, p.nr * sn});
+    }
+  const int row = kSlices + 1;
+  for (size_t i = 0; i + 1 < profile.size(); ++i)
+    for (int s = 0; s < kSlices; ++s) {
+      auto a = uint16_t(base + i * row + s), b = uint16_t(a + 1), c = uint16_t(a + row), d = uint16_t(c + 1);
+      m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+    }
+}
+
+// Half a sphere of radius r (vertical radius ry) centred at y0, pointing up (+1) or down (-1).
+void hemisphere(std::vector<ProfilePoint>& out, float r, float ry, float y0, int dir) {
+  for (int i = 0; i <= kStacks / 2; ++i) {
+    float t = float(i) / (kStacks / 2);  // 0 at the equator
+    float phi = dir > 0 ? t * kPi / 2 : (1 - t) * kPi / 2;
+    float cr = std::cos(phi), sy = std::sin(phi) * float(dir);
+    // Normal of an ellipse: scale by the other axis.
+    float nr = cr * ry, ny = sy * r, len = std::sqrt(nr * nr + ny * ny);
+    out.push_back({r * cr, y0 + ry * sy, nr / len, ny / len});
+  }
+}
+
+MeshData sphere() {
+  MeshData m;
+  std::vector<ProfilePoint> p;
+  for (int i = 0; i <= kStacks; ++i) {
+    float phi = -kPi / 2 + kPi * float(i) / kStacks;
+    p.push_back({0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+  }
+  revolve(m, p);
+  return m;
+}
+
+void cap(MeshData& m, float y, float ny) {
+  auto centre = uint16_t(m.vertices.size());
+  m.vertices.push_back({0, y, 0, 0, ny, 0});
+  for (int s = 0; s <= kSlices; ++s) {
+    float a = 2 * kPi * float(s) / kSlices;
+    m.vertices.push_back({0.5f * std::cos(a), y, 0.5f * std::sin(a), 0, ny, 0});
+  }
+  for (int s = 0; s < kSlices; ++s) {
+    auto a = uint16_t(centre + 1 + s), b = uint16_t(a + 1);
+    if (ny > 0) m.indices.insert(m.indices.end(), {centre, b, a});
+    else m.indices.insert(m.indices.end(), {centre, a, b});
+  }
+}
+
+MeshData cylinder() {
+  MeshData m;
+  revolve(m, {{0.5f, -0.5f, 1, 0}, {0.5f, 0.5f, 1, 0}});
+  cap(m, 0.5f, 1);
+  cap(m, -0.5f, -1);
+  return m;
+}
+
+// Proportioned like a standing pill twice as tall as it is wide: the ends are half spheres.
+MeshData capsule() {
+  MeshData m;
+  std::vector<ProfilePoint> p;
+  hemisphere(p, 0.5f, 0.25f, -0.25f, -1);
+  std::vector<ProfilePoint> top;
+  hemisphere(top, 0.5f, 0.25f, 0.25f, 1);
+  p.insert(p.end(), top.begin(), top.end());
+  revolve(m, p);
+  return m;
+}
+
+MeshData plane() {
+  MeshData m;
+  quad(m, {-0.5f, 0, -0.5f, 0, 1, 0}, {-0.5f, 0, 0.5f, 0, 1, 0}, {0.5f, 0, 0.5f, 0, 1, 0}, {0.5f, 0, -0.5f, 0, 1, 0});
+  return m;
+}
+}  // namespace
+
+MeshData makeMesh(Shape shape) {
+  switch (shape) {
+    case Shape::Box: return box();
+    case Shape::Sphere: return sphere();
+    case Shape::Capsule: return capsule();
+    case Shape::Cylinder: return cylinder();
+    case Shape::Plane: return plane();
+    case Shape::None: break;
+  }
+  return {};
+}
+
+}  // namespace arcade

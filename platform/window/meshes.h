@@ -1,0 +1,23 @@
+// Triangle meshes of the render shapes, each filling the unit box from -0.5 to 0.5 on every axis (the
+// plane lies flat at y = 0 facing up), so an object's shape size is its bounding box.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/render.h"
+
+namespace arcade {
+
+struct MeshVertex {
+  float x, y, z;
+  float nx, ny, nz;
+};
+
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint16_t> indices;  // triangles
+};
+
+MeshData makeMesh(Shape shape);
+
+}  // namespace arcade

@@ -1,0 +1,28 @@
+// SDL events to the engine's input events: cabinet keys, the mouse and touches, y growing upward.
+// Without a touch screen the left mouse button also acts as touch 0, so phone play works on a desktop.
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace arcade {
+
+std::optional<Key> keyFromSdl(SDL_Keycode k);
+
+class SdlInput {
+public:
+  // Appends the engine events for one SDL event. `width`/`height` are the window's size in the units
+  // of its mouse coordinates; key presses are held back while a text field has the keyboard.
+  void translate(const SDL_Event& e, int width, int height, bool textFieldHasKeyboard, std::vector<InputEvent>& out);
+
+private:
+  std::map<SDL_FingerID, int> fingers_;  // SDL finger to touch id (the smallest free one)
+  bool touchScreen_ = SDL_GetNumTouchDevices() > 0;  // then SDL's own touches come in, not the mouse's
+  bool mouseTouch_ = false;  // the mouse's touch 0 is down
+};
+
+}  // namespace arcade

@@ -1,0 +1,169 @@
+// Pointer routing: hit tests against the element rectangles, then presses queued at the next frame start.
+#include "platform/window/ui_pointer.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/object.h"
+
+namespace arcade {
+
+ScreenRect layoutRect(const UIElement& e, float w, float h) {
+  float fx = 0.5f * float(int(e.anchor) % 3), fy = 0.5f * float(int(e.anchor) / 3);
+  return {w * fx + e.offset.x - e.size.x * fx, h * fy + e.offset.y - e.size.y * fy, e.size.x, e.size.y};
+}
+
+ScreenRect skipRect(float w, float h) { return {w - 200, h - 96, 168, 60}; }
+
+bool UiPointers::Target::same(const Target& o) const {
+  if (kind != o.kind) return false;
+  switch (kind) {
+    case Object: return object.get() && object.get() == o.object.get();
+    case GuiButton: return label == o.label;
+    case Skip: return true;
+    case None: return false;
+  }
+  return false;
+}
+
+bool UiPointers::pressing(const GameObject* button) const {
+  return std::any_of(held_.begin(), held_.end(), [&](const auto& kv) {
+    return kv.second.target.kind == Target::Object && kv.second.target.object.get() == button;
+  });
+}
+
+bool UiPointers::pressingGui(const std::string& label) const {
+  return std::any_of(held_.begin(), held_.end(), [&](const auto& kv) {
+    return kv.second.target.kind == Target::GuiButton && kv.second.target.label == label;
+  });
+}
+
+bool UiPointers::pressingSkip() const {
+  return std::any_of(held_.begin(), held_.end(), [](const auto& kv) { return kv.second.target.kind == Target::Skip; });
+}
+
+void UiPointers::layout(Engine& engine, float w, float h) {
+  targets_.clear();
+  if (engine.ads().showing()) {
+    targets_.push_back({Target::Skip, nullptr, "Skip", skipRect(w, h)});
+    return;
+  }
+  // Sliders and input fields take part so that a press on them does not reach a button beneath.
+  for (const auto& obj : engine.objects()) {
+    if (!obj->ui || !obj->activeInHierarchy() || obj->destroyed()) continue;
+    UIKind k = obj->ui->kind;
+    if (k == UIKind::Button || k == UIKind::Slider || k == UIKind::InputField)
+      targets_.push_back({Target::Object, obj.get(), "", layoutRect(*obj->ui, w, h)});
+  }
+  for (const GuiItem& g : engine.guiItems())
+    if (g.kind == GuiItem::Button) targets_.push_back({Target::GuiButton, nullptr, g.text, {g.rect.x, g.rect.y, g.rect.w, g.rect.h}});
+}
+
+const UiPointers::Target* UiPointers::hit(float x, float y) const {
+  for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
+    if (it->rect.contains(x, y)) return &*it;
+  return nullptr;
+}
+
+bool UiPointers::heldByOther(int key, const Target& t) const {
+  return std::any_of(held_.begin(), held_.end(), [&](const auto& kv) { return kv.first != key && kv.second.target.same(t); });
+}
+
+void UiPointers::route(Engine& engine, float w, float h) {
+  if (!engine.ads().showing()) skipQueued_ = false;
+  layout(engine, w, h);
+  struct Pointer {
+    int key;
+    float x, y;
+    bool began, down, ended;
+  };
+  const Input& in = engine.input();
+  std::vector<Pointer> now;
+  Vec2 m = in.mousePosition();
+  now.push_back({-1, m.x, h - m.y, in.mouseButtonDown(0), in.mouseButton(0), in.mouseButtonUp(0)});
+  for (const Touch& t : in.touches()) {
+    bool ended = t.phase == TouchPhase::Ended;
+    // A touch that began and ended within one frame reads as ended only.
+    bool began = t.phase == TouchPhase::Began || (ended && !held_.count(t.id));
+    now.push_back({t.id, t.position.x, h - t.position.y, began, !ended, ended});
+  }
+  clicked_.clear();
+
+  // A pointer that went away without being lifted (a lost release) is let go where it was.
+  for (auto it = held_.begin(); it != held_.end();) {
+    auto p = std::find_if(now.begin(), now.end(), [&](const Pointer& q) { return q.key == it->first; });
+    if (p != now.end() && (p->down || p->ended || p->began)) {
+      ++it;
+      continue;
+    }
+    Held gone = it->second;
+    int key = it->first;
+    it = held_.erase(it);
+    lifted(engine, key, gone, gone.x, gone.y);
+  }
+
+  for (const Pointer& p : now) {
+    if (p.began) {
+      if (auto old = held_.find(p.key); old != held_.end()) {
+        Held stale = old->second;
+        held_.erase(old);
+        lifted(engine, p.key, stale, stale.x, stale.y);
+      }
+      const Target* t = hit(p.x, p.y);
+      if (!t) continue;
+      if (t->kind == Target::Object && !heldByOther(p.key, *t)) {
+        GameObject* obj = t->object.get();
+        if (obj && obj->ui && obj->ui->kind == UIKind::Button && !obj->ui->onDown.empty()) {
+          Ref<GameObject> ref = obj;
+          engine.atFrameStart([&engine, ref] { if (GameObject* o = ref.get()) engine.press(o); });
+        }
+      }
+      held_[p.key] = {*t, p.x, p.y};
+    }
+    auto it = held_.find(p.key);
+    if (it == held_.end()) continue;
+    it->second.x = p.x;
+    it->second.y = p.y;
+    if (p.ended) {
+      Held done = it->second;
+      held_.erase(it);
+      lifted(engine, p.key, done, p.x, p.y);
+    }
+  }
+}
+
+void UiPointers::lifted(Engine& engine, int key, const Held& held, float x, float y) {
+  const Target& t = held.target;
+  const Target* over = hit(x, y);
+  const bool click = over && over->same(t) &&
+                     std::none_of(clicked_.begin(), clicked_.end(), [&](const Target& c) { return c.same(t); });
+  switch (t.kind) {
+    case Target::Object: {
+      GameObject* obj = t.object.get();
+      if (!obj || !obj->ui || obj->ui->kind != UIKind::Button) return;
+      Ref<GameObject> ref = obj;
+      if (!obj->ui->onDown.empty()) {
+        if (!heldByOther(key, t)) engine.atFrameStart([&engine, ref] { if (GameObject* o = ref.get()) engine.release(o); });
+      } else if (click) {
+        clicked_.push_back(t);
+        engine.atFrameStart([&engine, ref] { if (GameObject* o = ref.get()) engine.press(o); });
+      }
+      return;
+    }
+    case Target::GuiButton:
+      if (click) {
+        clicked_.push_back(t);
+        engine.pressGui(t.label);
+      }
+      return;
+    case Target::Skip:
+      if (click && !skipQueued_) {
+        skipQueued_ = true;
+        engine.atFrameStart([&engine] { if (engine.ads().showing()) engine.ads().finish(ShowResult::Skipped); });
+      }
+      return;
+    case Target::None: return;
+  }
+}
+
+}  // namespace arcade

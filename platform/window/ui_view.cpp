@@ -1,0 +1,293 @@
+// Drawing the UI model with Dear ImGui: draw-list shapes and text for labels, images and buttons, ImGui
+// widgets for sliders and input fields.
+#include "platform/window/ui_view.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/object.h"
+
+namespace arcade {
+
+namespace {
+
+constexpr float kFontSizes[] = {14, 18, 24, 32, 48, 64, 96};
+constexpr float kGuiFont = 18;
+const Color kButtonColor{0.16f, 0.22f, 0.36f, 0.92f};
+const Color kDisabledColor{0.34f, 0.34f, 0.36f, 0.7f};
+
+ImU32 col(const Color& c, float alpha = 1) {
+  auto byte = [](float v) { return unsigned(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha));
+}
+
+Color shade(Color c, float f) { return {std::min(c.r * f, 1.0f), std::min(c.g * f, 1.0f), std::min(c.b * f, 1.0f), c.a}; }
+
+ImVec2 v2(float x, float y) { return ImVec2(x, y); }
+
+std::string fontFile() {
+  std::vector<std::string> candidates;
+  if (const char* f = std::getenv("ARCADE_FONT"); f && *f) candidates.push_back(f);
+  candidates.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  std::error_code ec;
+  for (auto& c : candidates)
+    if (std::filesystem::is_regular_file(c, ec)) return c;
+  return "";
+}
+}  // namespace
+
+std::string UiView::loadFonts() {
+  ImGuiIO& io = ImGui::GetIO();
+  static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2013, 0x2014, 0x2018, 0x201D, 0x2022, 0x2022, 0x2026, 0x2026,
+                                    0x20AC, 0x20AC, 0x2190, 0x2193, 0x2605, 0x2606, 0x2665, 0x2665, 0};
+  std::string file = fontFile();
+  fonts_.clear();
+  for (float size : kFontSizes) {
+    ImFontConfig cfg;
+    cfg.OversampleH = size >= 32 ? 1 : 2;
+    cfg.OversampleV = 1;
+    ImFont* f = nullptr;
+    if (!file.empty()) f = io.Fonts->AddFontFromFileTTF(file.c_str(), size, &cfg, kRanges);
+    if (!f) {
+      cfg.SizePixels = size;
+      f = io.Fonts->AddFontDefault(&cfg);
+      file.clear();
+    }
+    fonts_.push_back({size, f});
+  }
+  io.FontDefault = font(kGuiFont);
+  return file;
+}
+
+ImFont* UiView::font(float size) const {
+  for (auto& [s, f] : fonts_)
+    if (s >= size * 0.95f) return f;
+  return fonts_.empty() ? ImGui::GetFont() : fonts_.back().second;
+}
+
+void UiView::text(ImDrawList* dl, const std::string& s, float size, const ScreenRect& r, ImU32 color, float alignX,
+                  float alignY) const {
+  if (s.empty()) return;
+  ImFont* f = font(size);
+  size = std::clamp(size, 4.0f, 400.0f);
+  ImVec2 total = f->CalcTextSizeA(size, FLT_MAX, 0, s.c_str());
+  float y = r.y + (r.h - total.y) * alignY;
+  // Each line aligned on its own.
+  size_t start = 0;
+  while (start <= s.size()) {
+    size_t end = s.find('\n', start);
+    if (end == std::string::npos) end = s.size();
+    const char* b = s.c_str() + start;
+    const char* e = s.c_str() + end;
+    ImVec2 line = f->CalcTextSizeA(size, FLT_MAX, 0, b, e);
+    dl->AddText(f, size, v2(std::floor(r.x + (r.w - line.x) * alignX), std::floor(y)), color, b, e);
+    y += size;
+    start = end + 1;
+  }
+}
+
+void UiView::primaryPointer(Engine& engine, float h, float& x, float& y, bool& down) const {
+  const Input& in = engine.input();
+  if (in.mouseButton(0) || in.mouseButtonUp(0) || in.touches().empty()) {
+    Vec2 m = in.mousePosition();
+    x = m.x;
+    y = h - m.y;
+    down = in.mouseButton(0) || in.mouseButtonDown(0);
+    return;
+  }
+  const Touch& t = in.touches().front();
+  x = t.position.x;
+  y = h - t.position.y;
+  down = t.phase != TouchPhase::Ended;
+}
+
+void UiView::draw(Engine& engine, float w, float h) {
+  if (!engine.ads().showing()) advertEnding_ = false;
+  pointers_.route(engine, w, h);
+
+  ImGui::SetNextWindowPos(v2(0, 0));
+  ImGui::SetNextWindowSize(v2(w, h));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, v2(0, 0));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                 ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoFocusOnAppearing |
+                                 ImGuiWindowFlags_NoScrollWithMouse;
+  ImGui::Begin("##scene-ui", nullptr, flags);
+  ImGui::PopStyleVar(2);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  for (const auto& obj : engine.objects())
+    if (obj->ui && obj->activeInHierarchy() && !obj->destroyed()) drawElement(engine, *obj, dl, w, h);
+  drawGui(engine, dl);
+  ImGui::End();
+  if (engine.ads().showing()) drawAdvert(engine, w, h);
+}
+
+void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float w, float h) {
+  UIElement& ui = *obj.ui;
+  const ImU32 shadow = IM_COL32(0, 0, 0, 150);
+  if (ui.kind == UIKind::Text3D) {
+    GameObject* cam = engine.mainCamera();
+    Vec2 s;
+    if (!cam || !worldToScreen(*cam, obj.position(), int(w), int(h), s)) return;
+    ScreenRect at{s.x, h - s.y, 0, 0};
+    ImDrawList* back = ImGui::GetBackgroundDrawList();
+    text(back, ui.text, ui.fontSize, {at.x + 1.5f, at.y + 1.5f, 0, 0}, shadow, 0.5f, 0.5f);
+    text(back, ui.text, ui.fontSize, at, col(ui.color), 0.5f, 0.5f);
+    return;
+  }
+  ScreenRect r = layoutRect(ui, w, h);
+  ImVec2 a = v2(r.x, r.y), b = v2(r.x + r.w, r.y + r.h);
+  if (ui.kind != UIKind::Button && ui.kind != UIKind::InputField && ui.background.a > 0) dl->AddRectFilled(a, b, col(ui.background));
+  ImGui::PushID(int(obj.id()));
+  switch (ui.kind) {
+    case UIKind::Text:
+      if (ui.background.a <= 0) text(dl, ui.text, ui.fontSize, {r.x + 1.5f, r.y + 1.5f, r.w, r.h}, shadow, 0.5f, 0.5f);
+      text(dl, ui.text, ui.fontSize, r, col(ui.color), 0.5f, 0.5f);
+      break;
+    case UIKind::Image: {
+      // Filled from the left; the rest shows faintly.
+      float split = r.x + r.w * std::clamp(ui.fillAmount, 0.0f, 1.0f);
+      if (split > r.x) dl->AddRectFilled(a, v2(split, b.y), col(ui.color));
+      if (split < b.x) dl->AddRectFilled(v2(split, r.y), b, col(ui.color, 0.25f));
+      break;
+    }
+    case UIKind::Button: {
+      bool pressed = ui.held || pointers_.pressing(&obj);
+      ImVec2 mouse = ImGui::GetIO().MousePos;
+      bool hover = r.contains(mouse.x, mouse.y);
+      Color base = ui.background.a > 0 ? ui.background : kButtonColor;
+      if (!ui.interactable) base = kDisabledColor;
+      else if (pressed) base = shade(base, 0.7f);
+      else if (hover) base = shade(base, 1.25f);
+      float round = std::min(10.0f, r.h * 0.25f);
+      dl->AddRectFilled(a, b, col(base), round);
+      dl->AddRect(a, b, col(shade(base, 1.6f), ui.interactable ? 0.9f : 0.4f), round, 0, 2);
+      text(dl, ui.text, ui.fontSize, r, col(ui.color, ui.interactable ? 1 : 0.45f), 0.5f, 0.5f);
+      break;
+    }
+    case UIKind::Slider: {
+      ImFont* f = font(std::min(ui.fontSize, r.h * 0.7f));
+      ImGui::PushFont(f);
+      ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(6, std::max(0.0f, (r.h - f->FontSize) / 2)));
+      ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, std::max(12.0f, r.h * 0.6f));
+      Color frame = ui.background.a > 0 ? ui.background : Color{0.08f, 0.1f, 0.18f, 0.85f};
+      ImGui::PushStyleColor(ImGuiCol_FrameBg, col(frame));
+      ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, col(shade(frame, 1.3f)));
+      ImGui::PushStyleColor(ImGuiCol_FrameBgActive, col(shade(frame, 1.5f)));
+      ImGui::PushStyleColor(ImGuiCol_SliderGrab, IM_COL32(240, 190, 60, 255));
+      ImGui::PushStyleColor(ImGuiCol_SliderGrabActive, IM_COL32(255, 215, 90, 255));
+      ImGui::PushStyleColor(ImGuiCol_Text, col(ui.color));
+      ImGui::SetCursorScreenPos(a);
+      ImGui::SetNextItemWidth(r.w);
+      ImGui::BeginDisabled(!ui.interactable);
+      float v = ui.value;
+      bool whole = std::floor(ui.minValue) == ui.minValue && std::floor(ui.maxValue) == ui.maxValue && ui.maxValue - ui.minValue >= 10;
+      if (ImGui::SliderFloat("##slider", &v, ui.minValue, ui.maxValue, whole ? "%.0f" : "%.2f")) {
+        Ref<GameObject> ref = &obj;
+        engine.atFrameStart([&engine, ref, v] { if (GameObject* o = ref.get()) engine.setSlider(o, v); });
+      }
+      ImGui::EndDisabled();
+      ImGui::PopStyleColor(6);
+      ImGui::PopStyleVar(2);
+      ImGui::PopFont();
+      break;
+    }
+    case UIKind::InputField: {
+      ImFont* f = font(std::min(ui.fontSize, r.h * 0.7f));
+      ImGui::PushFont(f);
+      ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(8, std::max(0.0f, (r.h - f->FontSize) / 2)));
+      ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4);
+      Color frame = ui.background.a > 0 ? ui.background : Color{0.08f, 0.1f, 0.18f, 0.85f};
+      ImGui::PushStyleColor(ImGuiCol_FrameBg, col(frame));
+      ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, col(shade(frame, 1.3f)));
+      ImGui::PushStyleColor(ImGuiCol_FrameBgActive, col(shade(frame, 1.5f)));
+      ImGui::PushStyleColor(ImGuiCol_Text, col(ui.color));
+      ImGui::SetCursorScreenPos(a);
+      ImGui::SetNextItemWidth(r.w);
+      ImGui::BeginDisabled(!ui.interactable);
+      ImGuiInputTextFlags tf = ui.password ? ImGuiInputTextFlags_Password : 0;
+      if (ImGui::InputTextWithHint("##input", ui.placeholder.c_str(), &ui.text, tf) && onTyped)
+        onTyped(obj.name, ui.text, ui.password);
+      ImGui::EndDisabled();
+      ImGui::PopStyleColor(4);
+      ImGui::PopStyleVar(2);
+      ImGui::PopFont();
+      break;
+    }
+    case UIKind::Text3D: break;
+  }
+  ImGui::PopID();
+}
+
+void UiView::drawGui(Engine& engine, ImDrawList* dl) {
+  ImVec2 mouse = ImGui::GetIO().MousePos;
+  const ImU32 white = IM_COL32(255, 255, 255, 255);
+  for (const GuiItem& g : engine.guiItems()) {
+    ScreenRect r{g.rect.x, g.rect.y, g.rect.w, g.rect.h};
+    ImVec2 a = v2(r.x, r.y), b = v2(r.x + r.w, r.y + r.h);
+    switch (g.kind) {
+      case GuiItem::Box:
+        dl->AddRectFilled(a, b, IM_COL32(20, 20, 28, 150), 4);
+        dl->AddRect(a, b, IM_COL32(255, 255, 255, 60), 4);
+        text(dl, g.text, kGuiFont, {r.x, r.y + 4, r.w, kGuiFont}, white, 0.5f, 0);
+        break;
+      case GuiItem::Label:
+        text(dl, g.text, kGuiFont, r, white, 0, 0);
+        break;
+      case GuiItem::Button: {
+        bool pressed = pointers_.pressingGui(g.text);
+        Color base = pressed ? shade(kButtonColor, 0.7f) : r.contains(mouse.x, mouse.y) ? shade(kButtonColor, 1.25f) : kButtonColor;
+        dl->AddRectFilled(a, b, col(base), 4);
+        dl->AddRect(a, b, col(shade(base, 1.6f), 0.9f), 4);
+        text(dl, g.text, kGuiFont, r, white, 0.5f, 0.5f);
+        break;
+      }
+      case GuiItem::Slider: {
+        float span = g.maxValue - g.minValue, t = span != 0 ? std::clamp((g.value - g.minValue) / span, 0.0f, 1.0f) : 0;
+        float cy = r.y + r.h / 2;
+        dl->AddRectFilled(v2(r.x, cy - 3), v2(r.x + r.w, cy + 3), IM_COL32(40, 40, 50, 200), 3);
+        float tx = r.x + 6 + (r.w - 12) * t;
+        dl->AddRectFilled(v2(tx - 6, r.y + 2), v2(tx + 6, r.y + r.h - 2), IM_COL32(200, 200, 220, 255), 3);
+        break;
+      }
+    }
+  }
+}
+
+void UiView::drawAdvert(Engine& engine, float w, float h) {
+  Advertising& ads = engine.ads();
+  double elapsed = ads.shownAt >= 0 ? engine.unscaledTime() - ads.shownAt : 0;
+  double left = kAdvertSeconds - elapsed;
+  if (left <= 0 && !advertEnding_) {
+    advertEnding_ = true;
+    engine.atFrameStart([&engine] { if (engine.ads().showing()) engine.ads().finish(ShowResult::Finished); });
+  }
+  ImDrawList* dl = ImGui::GetForegroundDrawList();
+  const ImU32 white = IM_COL32(255, 255, 255, 255), dim = IM_COL32(190, 200, 220, 255);
+  dl->AddRectFilled(v2(0, 0), v2(w, h), IM_COL32(10, 12, 22, 255));
+  float t = float(std::clamp(elapsed / kAdvertSeconds, 0.0, 1.0));
+  dl->AddRectFilled(v2(0, h - 8), v2(w * t, h), IM_COL32(255, 200, 60, 255));
+  text(dl, "Advertisement", 48, {0, h * 0.22f, w, 48}, white, 0.5f, 0.5f);
+  if (!ads.showingPlacement().empty()) text(dl, ads.showingPlacement(), 24, {0, h * 0.22f + 56, w, 24}, dim, 0.5f, 0.5f);
+  char secs[16];
+  std::snprintf(secs, sizeof secs, "%d", int(std::ceil(std::max(left, 0.0))));
+  text(dl, secs, 96, {0, h * 0.5f - 48, w, 96}, IM_COL32(255, 200, 60, 255), 0.5f, 0.5f);
+  text(dl, "Watch to the end for your reward", 24, {0, h * 0.5f + 64, w, 24}, dim, 0.5f, 0.5f);
+  ScreenRect s = skipRect(w, h);
+  Color base = pointers_.pressingSkip() ? shade(kButtonColor, 0.7f) : kButtonColor;
+  dl->AddRectFilled(v2(s.x, s.y), v2(s.x + s.w, s.y + s.h), col(base), 10);
+  dl->AddRect(v2(s.x, s.y), v2(s.x + s.w, s.y + s.h), col(shade(base, 1.6f)), 10, 0, 2);
+  text(dl, "Skip", 32, s, white, 0.5f, 0.5f);
+}
+
+}  // namespace arcade

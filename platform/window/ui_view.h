@@ -1,0 +1,52 @@
+// The UI model on screen with Dear ImGui: labels, images, buttons, sliders and input fields at their
+// anchors, 3D text labels, the immediate-mode panels and the advert overlay with its countdown. The
+// buttons are pressed through UiPointers; ImGui's own widgets follow primaryPointer().
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ui.h"
+#include "platform/window/ui_pointer.h"
+
+struct ImFont;
+struct ImDrawList;
+
+namespace arcade {
+
+class Engine;
+class GameObject;
+
+class UiView {
+public:
+  // Loads the HUD font in a few sizes (after ImGui::CreateContext, before the first frame). Returns
+  // the font file used, or "" when ImGui's built-in font stands in.
+  std::string loadFonts();
+
+  // The pointer that drives ImGui's own widgets this frame (y down): the mouse, or the first touch
+  // while the mouse is up.
+  void primaryPointer(Engine& engine, float screenH, float& x, float& y, bool& down) const;
+
+  // Between ImGui::NewFrame and ImGui::Render: routes this frame's pointers, then draws everything.
+  void draw(Engine& engine, float screenW, float screenH);
+
+  // An input field's text edited by the player this frame (for --record).
+  std::function<void(const std::string& object, const std::string& text, bool password)> onTyped;
+
+  static constexpr double kAdvertSeconds = 5;
+
+private:
+  void drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float w, float h);
+  void drawGui(Engine& engine, ImDrawList* dl);
+  void drawAdvert(Engine& engine, float w, float h);
+  ImFont* font(float size) const;
+  void text(ImDrawList* dl, const std::string& s, float size, const ScreenRect& r, unsigned color, float alignX,
+            float alignY) const;
+
+  std::vector<std::pair<float, ImFont*>> fonts_;
+  UiPointers pointers_;
+  bool advertEnding_ = false;  // the overlay ran out and its end is queued
+};
+
+}  // namespace arcade
