@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/ui_pointer.h"
 
 namespace arcade {
 
@@ -317,9 +318,11 @@ int runMain(int argc, char** argv) {
   auto e = makeEngine(*o, true);
   if (!e) return 1;
   size_t cursor = 0;
+  UiPointers pointers;  // scripted mouse and touches press on-screen buttons, as in the window
   for (int frame = 0; !o->frames || frame < *o->frames; ++frame) {
     bool more = applyScript(*e, o->script, frame, cursor);
     e->frame(1.0 / o->fps);
+    pointers.route(*e, float(o->width), float(o->height));
     if (!more || e->quitRequested()) break;
   }
   bool ok = o->dumpPath.empty() || writeDump(*e, o->dumpPath);

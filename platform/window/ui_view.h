@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ui.h"
-#include "platform/window/ui_pointer.h"
+#include "platform/ui_pointer.h"
 
 struct ImFont;
 struct ImDrawList;

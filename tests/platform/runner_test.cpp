@@ -34,7 +34,7 @@ protected:
       {"name": "Hello", "ui": {"kind": "button", "text": "Say hello",
         "onClick": {"object": "Logger", "component": "DebugLog", "method": "hello"}}},
       {"name": "Logger", "components": [{"component": "DebugLog"}]},
-      {"name": "Field", "ui": {"kind": "input"}}]})");
+      {"name": "Field", "ui": {"kind": "input", "offset": [0, 100]}}]})");
     write("scenes/second.json", R"({"objects": [{"name": "Other"}]})");
   }
   void TearDown() override { fs::remove_all(dir); }
@@ -77,6 +77,16 @@ TEST_F(RunnerTest, ScriptInDumpOut) {
   ASSERT_EQ(r.dump["scene_loads"].size(), 1u);
   EXPECT_TRUE(r.dump.contains("fields"));
   EXPECT_TRUE(r.dump.contains("prefs"));
+}
+
+TEST_F(RunnerTest, ScriptedMouseAndTouchPressOnScreenButtons) {
+  // "Hello" sits at the centre of the 1280x720 screen; pointer positions count y upward.
+  write("in.txt", "2 mouse_down 640 360\n3 mouse_up 640 362\n5 touch_down 1 630 350\n6 touch_up 1\n8 mouse_down 10 10\n9 mouse_up 10 10\n");
+  RunResult r = run("--frames 12 --input " + (dir / "in.txt").string() + " --dump " + (dir / "dump.json").string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  int hellos = 0;
+  for (auto& l : r.dump["log"]) hellos += l["text"] == "DebugLog: hello Logger";
+  EXPECT_EQ(hellos, 2);  // the click and the tap; the press beside the button does nothing
 }
 
 TEST_F(RunnerTest, QuitStopsTheRunAndScenesLoadByName) {

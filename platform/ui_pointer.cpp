@@ -1,5 +1,5 @@
 // Pointer routing: hit tests against the element rectangles, then presses queued at the next frame start.
-#include "platform/window/ui_pointer.h"
+#include "platform/ui_pointer.h"
 
 #include <algorithm>
 
