@@ -687,6 +687,13 @@ bool Engine::call(const UICall& c, GameObject* self, std::optional<int> arg) {
 void Engine::setAudioDevice(std::unique_ptr<AudioDevice> d) {
   audio_ = d ? std::move(d) : std::make_unique<NullAudio>();
   audio_->setMasterVolume(masterVolume_);
+  // Sources already playing (the first scene starts before the device exists) go on on the new one.
+  for (const auto& obj : objects_)
+    for (const auto& s : obj->sounds) {
+      if (!s->isPlaying() || s->clip.empty()) continue;
+      s->voice = audio_->play(s->clip, s->volume, s->loop);
+      if (s->music && !obj->activeInHierarchy_) audio_->pause(s->voice, true);
+    }
 }
 
 void Engine::setMasterVolume(float v) {

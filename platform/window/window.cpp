@@ -66,17 +66,6 @@ void chooseVideoDrivers() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
 }
 
-// The first scene was loaded (and its sounds started) before the mixer existed: hand the sources that
-// are still playing over to it.
-void adoptPlayingSounds(Engine& engine) {
-  AudioDevice& device = engine.audio();
-  for (const auto& obj : engine.objects())
-    for (const auto& s : obj->sounds) {
-      if (!s->isPlaying() || s->clip.empty()) continue;
-      s->voice = device.play(s->clip, s->volume, s->loop);
-      if (s->music && !obj->activeInHierarchy()) device.pause(s->voice, true);
-    }
-}
 
 bool saveShot(const std::string& path, int w, int h) {
   std::string error;
@@ -140,7 +129,6 @@ int windowMain(RunOptions& o) {
   auto mixer = SdlMixer::open(error);
   if (mixer) {
     engine->setAudioDevice(std::move(mixer));
-    adoptPlayingSounds(*engine);
   } else {
     log::warn("no sound device (" + error + "): the game runs silent");
   }

@@ -190,6 +190,33 @@ TEST_F(EngineTest, TheClockCountsTicksSinceYearOneAndMovesWithTheFrames) {
   EXPECT_LT(e.nowTicks(), t0);
 }
 
+// Counts what reaches it, as a real mixer would receive it.
+class CountingAudio final : public AudioDevice {
+public:
+  std::vector<std::string>* played;
+  std::vector<int>* paused;
+  CountingAudio(std::vector<std::string>* p, std::vector<int>* q) : played(p), paused(q) {}
+  int play(const std::string& clip, float, bool) override { played->push_back(clip); return int(played->size()); }
+  void stop(int) override {}
+  void pause(int voice, bool on) override { if (on) paused->push_back(voice); }
+  void setVolume(int, float) override {}
+  void setMasterVolume(float) override {}
+};
+
+TEST_F(EngineTest, ANewAudioDeviceTakesOverTheSourcesAlreadyPlaying) {
+  e.addScene("s", R"({"objects": [
+    {"name": "Music", "sounds": [{"clip": "title", "loop": true, "music": true, "playOnAwake": true}]},
+    {"name": "Hidden", "sounds": [{"clip": "menu", "loop": true, "music": true, "playOnAwake": true}]},
+    {"name": "Quiet", "sounds": [{"clip": "coin"}]}]})");
+  ASSERT_TRUE(e.loadNow("s"));
+  e.find("Hidden")->setActive(false);
+  std::vector<std::string> played;
+  std::vector<int> paused;
+  e.setAudioDevice(std::make_unique<CountingAudio>(&played, &paused));
+  EXPECT_EQ(played, (std::vector<std::string>{"title", "menu"}));
+  EXPECT_EQ(paused, std::vector<int>{2});  // the hidden object's music waits until it is shown
+}
+
 TEST_F(EngineTest, TransformsComposeThroughParents) {
   GameObject* p = e.create("P");
   GameObject* c = e.create("C");
