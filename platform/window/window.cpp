@@ -124,6 +124,7 @@ int windowMain(RunOptions& o) {
   int refresh = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(video.window), &mode) == 0 && mode.refresh_rate > 0
                     ? mode.refresh_rate : 60;
   const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / refresh));
+  const bool fixedClock = !o.inputPath.empty() || !o.recordPath.empty();
 
   std::string error;
   auto mixer = SdlMixer::open(error);
@@ -168,7 +169,10 @@ int windowMain(RunOptions& o) {
 
   for (bool running = true; running && (!lastFrame || frame < *lastFrame);) {
     const Clock::time_point start = Clock::now();
-    const double dt = frame == 0 ? 1.0 / refresh : std::min(seconds(start - previous), kMaxFrameSeconds);
+    // A recorded or replayed session steps the game by whole frames of the headless clock, so a
+    // recording replays headless (and a script in the window) frame for frame.
+    const double dt = fixedClock || frame == 0 ? 1.0 / (fixedClock ? o.fps : refresh)
+                                               : std::min(seconds(start - previous), kMaxFrameSeconds);
     previous = start;
 
     int winW = 0, winH = 0;
