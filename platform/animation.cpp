@@ -34,7 +34,20 @@ bool Animator::isPlaying() const {
   return s && (s->loop || time_ < s->length);
 }
 
-void Animator::advance(float dt) { time_ += dt; }
+void Animator::advance(float dt) {
+  const AnimState* s = find(current_);
+  time_ += dt * (s ? s->speed : 1);
+}
+
+void Animator::setStateSpeed(const std::string& state, float v) {
+  for (AnimState& s : states)
+    if (s.name == state) s.speed = v;
+}
+
+float Animator::stateSpeed(const std::string& state) const {
+  const AnimState* s = find(state);
+  return s ? s->speed : 1;
+}
 
 AnimKey Animator::sample() const {
   const AnimState* s = find(current_);

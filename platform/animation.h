@@ -23,6 +23,7 @@ struct AnimState {
   std::string name;
   float length = 1;  // seconds
   bool loop = false;
+  float speed = 1;   // this state's own playback speed, times the animator's
   std::vector<AnimKey> keys;
 };
 
@@ -38,6 +39,8 @@ public:
   void play(const std::string& state);
   bool hasState(const std::string& state) const;
   const std::vector<std::string>& clipStates() const { return clips; }
+  void setStateSpeed(const std::string& state, float v);
+  float stateSpeed(const std::string& state) const;
   const std::string& current() const { return current_; }
   const std::string& lastPlayed() const { return lastPlayed_; }
   bool isPlaying() const;

@@ -196,12 +196,13 @@ AnimatorDesc animatorDesc(Context c, const json& j) {
     if (!j["states"].is_object()) c.fail("\"states\" must map state names to states");
     for (auto& [name, s] : j["states"].items()) {
       c.field = "animation.states." + name;
-      onlyKeys(c, s, {"length", "loop", "keys"});
+      onlyKeys(c, s, {"length", "loop", "speed", "keys"});
       AnimState st;
       st.name = name;
       if (s.contains("length")) st.length = num(c, s["length"]);
       if (st.length <= 0) c.fail("length must be above 0");
       if (s.contains("loop")) st.loop = boolean(c, s["loop"]);
+      if (s.contains("speed")) st.speed = num(c, s["speed"]);
       if (s.contains("keys")) {
         if (!s["keys"].is_array()) c.fail("\"keys\" must be a list");
         for (auto& k : s["keys"]) {

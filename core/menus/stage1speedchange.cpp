@@ -11,9 +11,9 @@ float& characterSpeed() { return shared::minigamesmovement::speed; }
 
 int stage1speedchange::clipCount() { return anim ? int(anim->clipStates().size()) : 0; }
 
-// Every clip state gets the speed; with no clip state nothing changes.
 void stage1speedchange::setClipSpeed(float speed) {
-  if (clipCount() > 0) anim->speed = speed;
+  if (!anim) return;
+  for (const std::string& state : anim->clipStates()) anim->setStateSpeed(state, speed);
 }
 
 void stage1speedchange::setAnimatorSpeed(float speed) {

@@ -217,6 +217,21 @@ TEST_F(EngineTest, ANewAudioDeviceTakesOverTheSourcesAlreadyPlaying) {
   EXPECT_EQ(paused, std::vector<int>{2});  // the hidden object's music waits until it is shown
 }
 
+TEST_F(EngineTest, AnimationStatesMoveTheirObjectAtTheirOwnSpeed) {
+  e.addScene("s", R"({"objects": [{"name": "Prop", "position": [1, 0, 0], "animation": {"default": "rise",
+    "states": {"rise": {"length": 1, "speed": 2, "keys": [{"t": 0}, {"t": 1, "offset": [0, 4, 0]}]}}}}]})");
+  ASSERT_TRUE(e.loadNow("s"));
+  GameObject* prop = e.find("Prop");
+  prop->translate({1, 0, 0});  // a component moving the object keeps its move under the animation
+  e.runFrames(15);             // a quarter second at twice the speed: halfway
+  EXPECT_NEAR(prop->position().y, 2, 1e-3);
+  EXPECT_NEAR(prop->position().x, 2, 1e-5);
+  e.runFrames(60);             // an ended state holds its last key
+  EXPECT_NEAR(prop->position().y, 4, 1e-3);
+  ASSERT_FALSE(e.animations().empty());
+  EXPECT_EQ(e.animations().front().state, "rise");
+}
+
 TEST_F(EngineTest, TransformsComposeThroughParents) {
   GameObject* p = e.create("P");
   GameObject* c = e.create("C");

@@ -208,16 +208,25 @@ TEST_F(MenusTest, PlaybackSpeedButtonsAndKeys) {
   e.runFrames(1);
   Animator* a = e.find("Character")->animator.get();
   ASSERT_EQ(stage1speedchange::anim.get(), a);
-  const std::pair<const char*, float> steps[] = {{"veryeasymode1", 0.6f}, {"normalmode", 1}, {"easymodeanimator1", 0.8f},
-                                                 {"veryeasymodeanimator1", 0.6f}, {"normalmodeanimator1", 1}};
-  for (auto& [method, speed] : steps) {
-    call("Character", "stage1speedchange", method);
-    EXPECT_FLOAT_EQ(a->speed, speed) << method;
+  // Clip-state buttons set each clip state's own speed; the animator buttons its overall speed.
+  struct Step {
+    const char* method;
+    float clips, animator;
+  };
+  const Step steps[] = {{"veryeasymode1", 0.6f, 1}, {"normalmode", 1, 1}, {"easymodeanimator1", 1, 0.8f},
+                        {"veryeasymodeanimator1", 1, 0.6f}, {"normalmodeanimator1", 1, 1}, {"veryeasymode1", 0.6f, 1}};
+  for (const Step& s : steps) {
+    call("Character", "stage1speedchange", s.method);
+    EXPECT_FLOAT_EQ(a->stateSpeed("c0"), s.clips) << s.method;
+    EXPECT_FLOAT_EQ(a->stateSpeed("c1"), s.clips) << s.method;
+    EXPECT_FLOAT_EQ(a->speed, s.animator) << s.method;
   }
-  key(Key::O);
+  key(Key::O);  // both halve
+  EXPECT_FLOAT_EQ(a->stateSpeed("c0"), 0.5f);
   EXPECT_FLOAT_EQ(a->speed, 0.5f);
-  key(Key::Y);
-  EXPECT_FLOAT_EQ(a->speed, 1);
+  key(Key::Y);  // the clip states return to 1; the animator stays at 0.5
+  EXPECT_FLOAT_EQ(a->stateSpeed("c1"), 1);
+  EXPECT_FLOAT_EQ(a->speed, 0.5f);
 }
 
 }  // namespace
