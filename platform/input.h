@@ -43,6 +43,9 @@ struct InputEvent {
   int id = 0;  // touch id or mouse button
   float x = 0, y = 0;
   std::string name;  // axis name
+
+  static InputEvent keyDown(Key k) { return {KeyDown, k, 0, 0, 0, {}}; }
+  static InputEvent keyUp(Key k) { return {KeyUp, k, 0, 0, 0, {}}; }
 };
 
 class Input {

@@ -21,10 +21,8 @@ using test::MailTestServer;
 using test::MailTestServerOptions;
 
 // The form object comes first, so at shutdown it goes before its fields.
-constexpr const char* kFormScene = R"({"objects": [
-  {"name": "Form", "components": [{"component": "Example", "SMTPClient": "Server", "SMTPPort": "Port",
-    "UserName": "User", "UserPass": "Password", "To": "To", "Subject": "Subject", "Body": "Body",
-    "AttachFile": "Attach", "statusText": "Status"}]},
+// The form's eight input fields, and the form's component naming them.
+const std::string kInputs = R"(
   {"name": "Server", "ui": {"kind": "input"}},
   {"name": "Port", "ui": {"kind": "input"}},
   {"name": "User", "ui": {"kind": "input"}},
@@ -32,23 +30,20 @@ constexpr const char* kFormScene = R"({"objects": [
   {"name": "To", "ui": {"kind": "input"}},
   {"name": "Subject", "ui": {"kind": "input"}},
   {"name": "Body", "ui": {"kind": "input"}},
-  {"name": "Attach", "ui": {"kind": "input"}},
+  {"name": "Attach", "ui": {"kind": "input"}})";
+const std::string kFields = R"("component": "Example", "SMTPClient": "Server", "SMTPPort": "Port",
+    "UserName": "User", "UserPass": "Password", "To": "To", "Subject": "Subject", "Body": "Body",
+    "AttachFile": "Attach")";
+
+const std::string kFormScene = R"({"objects": [
+  {"name": "Form", "components": [{)" + kFields + R"(, "statusText": "Status"}]},)" + kInputs + R"(,
   {"name": "Send", "ui": {"kind": "button", "onClick": {"object": "Form", "component": "Example", "method": "sendEmail"}}},
   {"name": "Status", "ui": {"kind": "text"}}]})";
 
 // The same form with its object last: at shutdown its fields have gone before it.
-constexpr const char* kFormLastScene = R"({"objects": [
-  {"name": "Server", "ui": {"kind": "input"}},
-  {"name": "Port", "ui": {"kind": "input"}},
-  {"name": "User", "ui": {"kind": "input"}},
-  {"name": "Password", "ui": {"kind": "input", "password": true}},
-  {"name": "To", "ui": {"kind": "input"}},
-  {"name": "Subject", "ui": {"kind": "input"}},
-  {"name": "Body", "ui": {"kind": "input"}},
-  {"name": "Attach", "ui": {"kind": "input"}},
-  {"name": "Form", "components": [{"component": "Example", "SMTPClient": "Server", "SMTPPort": "Port",
-    "UserName": "User", "UserPass": "Password", "To": "To", "Subject": "Subject", "Body": "Body",
-    "AttachFile": "Attach"}]}]})";
+const std::string kFormLastScene =
+    R"({"objects": [)" + kInputs + R"(,
+  {"name": "Form", "components": [{)" + kFields + R"(}]}]})";
 
 constexpr const char* kRecipient = "player@example.net";
 
@@ -61,7 +56,7 @@ public:
   }
   void TearDown() override { SimpleEmailSender::quitWaitSeconds = 5; }
 
-  void open(const char* scene = kFormScene) {
+  void open(const std::string& scene = kFormScene) {
     e.reset();  // one engine at a time: the old one's shutdown must see its own store
     EngineOptions options;
     options.prefsPath = prefsPath();
@@ -334,7 +329,7 @@ constexpr const char* kSecret = "my-secret-password";
 TEST_F(MailFormTest, QuittingStoresEveryFieldButThePasswordAndTheNextStartShowsThem) {
   struct Order {
     const char* name;
-    const char* scene;
+    const std::string& scene;
     int framesAfterTyping;
   };
   const Order orders[] = {{"form object first, quit at once", kFormScene, 0},

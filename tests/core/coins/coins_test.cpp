@@ -3,6 +3,7 @@
 
 #include "core/coins/AdControler.h"
 #include "core/coins/InsertCoins.h"
+#include "tests/support/keys.h"
 #include "core/coins/cash.h"
 #include "core/coins/clickToContinue.h"
 #include "core/coins/rewardtime.h"
@@ -32,15 +33,15 @@ protected:
   }
   int lastLoad() const { return e.sceneLoads().empty() ? -1 : e.sceneLoads().back().index; }
   size_t loads() const { return e.sceneLoads().size(); }
-  void key(Key k) {
-    InputEvent ev{};
-    ev.key = k;
-    ev.kind = InputEvent::KeyDown;
-    e.input().push(ev);
-    e.runFrames(1);
-    ev.kind = InputEvent::KeyUp;
-    e.input().push(ev);
+  // No load since `before` when `load` is negative, else the last load went to `load`.
+  void expectLoad(size_t before, int load) {
+    if (load < 0) {
+      EXPECT_EQ(loads(), before);
+    } else {
+      EXPECT_EQ(lastLoad(), load);
+    }
   }
+  void key(Key k) { test::tapKey(e, k); }
   Engine e;
 };
 
@@ -109,11 +110,7 @@ TEST_F(CoinsTest, CoinScreenKeys) {
     key(c.key);
     EXPECT_EQ(InsertCoins::Coins, c.coinsAfter);
     EXPECT_EQ(clickToContinue::freeplayon, c.mode);
-    if (c.load < 0) {
-      EXPECT_EQ(loads(), before);
-    } else {
-      EXPECT_EQ(lastLoad(), c.load);
-    }
+    expectLoad(before, c.load);
   }
 }
 
@@ -260,11 +257,7 @@ TEST_F(CoinsTest, PlayModeButtons) {
     e.runFrames(1);
     EXPECT_EQ(InsertCoins::Coins, c.coinsAfter);
     EXPECT_EQ(clickToContinue::freeplayon, c.mode);
-    if (c.load < 0) {
-      EXPECT_EQ(loads(), before);
-    } else {
-      EXPECT_EQ(lastLoad(), c.load);
-    }
+    expectLoad(before, c.load);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/score/highscores.h"
 #include "core/score/pointsnotdestroy.h"
 #include "core/shared/players.h"
+#include "tests/support/keys.h"
 
 namespace arcade {
 namespace {
@@ -30,15 +31,7 @@ protected:
     ASSERT_NE(obj, nullptr);
     ASSERT_TRUE(e.callMethod(*obj->getByClass(cls), method, std::nullopt));
   }
-  void key(Key k) {
-    InputEvent ev{};
-    ev.kind = InputEvent::KeyDown;
-    ev.key = k;
-    e.input().push(ev);
-    e.runFrames(1);
-    ev.kind = InputEvent::KeyUp;
-    e.input().push(ev);
-  }
+  void key(Key k) { test::tapKey(e, k); }
   Engine e;
 };
 

@@ -106,10 +106,7 @@ TEST_F(RatingTest, FourStarsStayLitAsTheBonusDrainsTheClock) {
 
 TEST_F(RatingTest, KeysAndNextStageButton) {
   auto key = [&](Key k) {
-    InputEvent ev{};
-    ev.kind = InputEvent::KeyDown;
-    ev.key = k;
-    e.input().push(ev);
+    e.input().push(InputEvent::keyDown(k));
     e.runFrames(1);
   };
   key(Key::R);

@@ -53,10 +53,7 @@ TEST_F(ScoreTest, LabelsShowFloatsWithoutTrailingZerosAndOZeroesTheShownBest) {
   EXPECT_EQ(getText(e.find("Score")), "Points 1342");
   EXPECT_EQ(getText(e.find("Best")), "HI 100.5");
   e.prefs().setFloat("abc", 300);
-  InputEvent o{};
-  o.kind = InputEvent::KeyDown;
-  o.key = Key::O;
-  e.input().push(o);
+  e.input().push(InputEvent::keyDown(Key::O));
   e.runFrames(1);
   EXPECT_EQ(getText(e.find("Best")), "HI 0");
   EXPECT_EQ(e.prefs().getFloat("abc"), 300);  // the stored key waits for the next record

@@ -51,13 +51,8 @@ public:
   }
   // Presses a key for the next frame (released in the frame after).
   void pressKey(Key k) {
-    InputEvent down{};
-    down.kind = InputEvent::KeyDown;
-    down.key = k;
-    e.input().push(down);
-    InputEvent up = down;
-    up.kind = InputEvent::KeyUp;
-    e.atFrameStart([this, up] { e.input().push(up); });
+    e.input().push(InputEvent::keyDown(k));
+    e.atFrameStart([this, k] { e.input().push(InputEvent::keyUp(k)); });
   }
   int lastLoadIndex() const { return e.sceneLoads().back().index; }
   bool shown(const std::string& name) const { return e.find(name) != nullptr; }

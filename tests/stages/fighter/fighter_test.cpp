@@ -42,14 +42,8 @@ protected:
     e.runFrames(1);  // the fighter starts
     fighter = e.find("Fighter");
   }
-  void down(Key k) { push(InputEvent::KeyDown, k); }
-  void up(Key k) { push(InputEvent::KeyUp, k); }
-  void push(InputEvent::Kind kind, Key k) {
-    InputEvent ev{};
-    ev.kind = kind;
-    ev.key = k;
-    e.input().push(ev);
-  }
+  void down(Key k) { e.input().push(InputEvent::keyDown(k)); }
+  void up(Key k) { e.input().push(InputEvent::keyUp(k)); }
   // Horizontal distance walked in one second with the given keys held from the next frame on.
   float walkOneSecond(const std::vector<Key>& keys) {
     for (Key k : keys) down(k);
