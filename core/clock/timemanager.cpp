@@ -11,13 +11,22 @@ constexpr float kNormalFixedStep = 0.02f;
 
 void timemanager::DoSlowmotion() {
   setTimeScale(slowdownFactor);
-  // The physics step stays this short after the slow motion ends.
   setFixedDeltaTime(timeScale() * kNormalFixedStep);
+  slowing = true;
 }
 
+// The physics step shrinks with the time scale and grows back with it, so the physics runs the same
+// number of steps per real second throughout, and is back at its normal step once the game is.
 void timemanager::update() {
-  float scale = timeScale() + (1 / slowdownLength) * unscaledDeltaTime();
-  setTimeScale(std::clamp(scale, 0.0f, 1.0f));
+  float scale = std::clamp(timeScale() + (1 / slowdownLength) * unscaledDeltaTime(), 0.0f, 1.0f);
+  setTimeScale(scale);
+  if (!slowing) return;
+  if (scale < 1) {
+    setFixedDeltaTime(scale * kNormalFixedStep);
+  } else {
+    setFixedDeltaTime(kNormalFixedStep);
+    slowing = false;
+  }
 }
 
 ARCADE_COMPONENT(timemanager) {

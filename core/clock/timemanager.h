@@ -11,6 +11,9 @@ public:
 
   void update() override;
   void DoSlowmotion();
+
+private:
+  bool slowing = false;  // the physics step follows the time scale back to normal
 };
 
 }  // namespace arcade

@@ -280,9 +280,10 @@ TEST(ClockSlowMotion, ReturnsToFullSpeedInAboutOnePointNineSecondsOfRealTime) {
   w.e.runFrames(111);  // 1.85 s
   EXPECT_LT(w.e.timeScale(), 1);
   EXPECT_GT(w.e.timeScale(), 0.95f);
+  EXPECT_FLOAT_EQ(w.e.fixedDeltaTime(), w.e.timeScale() * 0.02f);  // the step follows the scale back
   w.e.runFrames(6);  // 1.95 s
   EXPECT_EQ(w.e.timeScale(), 1);
-  EXPECT_FLOAT_EQ(w.e.fixedDeltaTime(), 0.001f);  // not restored
+  EXPECT_FLOAT_EQ(w.e.fixedDeltaTime(), 0.02f);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+// carhandler: the damage handler of a computer car, one template over the table of what differs:
+//
+//   Driver      the driver class whose class-wide speed a destruction sets to 0 (every car of it stops)
+//   playsDest   "dest" plays on `carparent.anim`
+//   explodes    the `effect` template is created at the car
+//   removes     the car calls `Die` itself and is gone 2 s later; otherwise it stays stopped in place
+//               and `Die` takes it out at once
+//
+// A "rocket" entering the car's volume takes 10 health and shows health ÷ 50 on the bar. Once the
+// health is used up, every entry of anything runs the destruction again (another explosion and
+// another slow motion), until the car is gone.
+#pragma once
+#include "core/clock/timemanager.h"
+#include "platform/game.h"
+#include "stages/racing/carparent.h"
+
+namespace arcade {
+
+template <class Self, class Driver>
+class carhandler : public Component {
+public:
+  static constexpr float fullHealth = 50;
+
+  Ref<GameObject> healthBar;              // an image whose fill shows the health left
+  Ref<GameObject> slowmotion;             // the object holding the scene's `timemanager`
+  const ObjectTemplate* effect = nullptr;  // the explosion
+
+  void onTriggerEnter(GameObject& other) override {
+    float& health = self().health;
+    if (other.tag == "rocket") {
+      health -= 10;
+      if (healthBar && healthBar->ui) healthBar->ui->fillAmount = health / fullHealth;
+    }
+    if (health <= 0) destruction();
+  }
+
+  void Die() {
+    if constexpr (Self::removes) destroy(gameObject(), 2);
+    else destroy(gameObject());
+  }
+
+private:
+  Self& self() { return static_cast<Self&>(*this); }
+
+  void destruction() {
+    Driver::speed = 0;
+    GameObject* car = gameObject();
+    if constexpr (Self::explodes) instantiate(effect, car->position(), car->rotation());
+    if constexpr (Self::playsDest) {
+      if (Animator* a = carparent::anim.get()) a->play("dest");
+    }
+    if (slowmotion)
+      if (auto* manager = slowmotion->get<timemanager>()) manager->DoSlowmotion();
+    if constexpr (Self::removes) Die();
+  }
+};
+
+template <class T>
+void registerCarhandler(ClassBuilder<T>& c) {
+  c.template field<Ref<GameObject>>("healthBar", &T::healthBar);
+  c.template field<Ref<GameObject>>("slowmotion", &T::slowmotion);
+  if (T::explodes) c.template field<const ObjectTemplate*>("effect", &T::effect);
+  c.method("Die", &T::Die);
+}
+
+}  // namespace arcade

@@ -1,0 +1,8 @@
+// Registers the straight-ahead driver.
+#include "stages/racing/carspeed.h"
+
+namespace arcade {
+
+ARCADE_COMPONENT(carspeed) {}
+
+}  // namespace arcade

@@ -1,0 +1,13 @@
+// distancetocheckpoint2: the distance along x to the checkpoint, "Finish !" once it is passed.
+#pragma once
+#include "stages/racing/distancedisplay.h"
+
+namespace arcade {
+
+class distancetocheckpoint2 : public distancedisplay<distancetocheckpoint2> {
+public:
+  static constexpr int axis = 0;
+  static constexpr const char* finish = "Finish !";
+};
+
+}  // namespace arcade

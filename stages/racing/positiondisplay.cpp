@@ -1,0 +1,8 @@
+// Registers the position display marker.
+#include "stages/racing/positiondisplay.h"
+
+namespace arcade {
+
+ARCADE_COMPONENT(positiondisplay) {}
+
+}  // namespace arcade
