@@ -2,10 +2,7 @@
 // its start (the goal reached, the progress stored, the next stage loaded), and a stage lost on its
 // hazards ends on the title scene through the continue countdown.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,40 +10,25 @@
 #include <set>
 #include <sstream>
 
+#include "tests/support/headless_run.h"
+
 namespace arcade {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int code = -1;
-  nlohmann::json dump;
-};
+using test::Outcome;
 
 class FighterPlaythrough : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/arcade-fighter-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
+  // A bare name is a fighter script; "room/name" is another stage room's; an absolute path is used as it is.
   static std::string scriptPath(const std::string& script) {
-    return script.find('/') == std::string::npos ? std::string(ARCADE_TEST_DIR) + "/stages/fighter/" + script : script;
+    if (script.starts_with('/')) return script;
+    const std::string dir = std::string(ARCADE_TEST_DIR) + "/stages/";
+    return script.find('/') == std::string::npos ? dir + "fighter/" + script : dir + script;
   }
   Outcome play(int scene, const std::string& script, int frames) {
-    fs::remove(dir / "prefs.db");
-    std::string cmd = std::string(ARCADE_BINARY) + " --headless --scene-dir " + ARCADE_SCENE_DIR + " --scene " +
-                      std::to_string(scene) + " --frames " + std::to_string(frames) + " --input " + scriptPath(script) +
-                      " --prefs " + (dir / "prefs.db").string() + " --config " +
-                      (dir / "none.ini").string() + " --dump " + (dir / "dump.json").string() + " 2>" +
-                      (dir / "err.txt").string();
-    int status = std::system(cmd.c_str());
-    Outcome r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(dir / "dump.json");
-    if (in) r.dump = nlohmann::json::parse(in, nullptr, false);
-    return r;
+    return run.play(std::to_string(scene), scriptPath(script), frames);
   }
   static int hits(const nlohmann::json& dump, int fromFrame = 0, int toFrame = 1 << 30) {
     int n = 0;
@@ -55,16 +37,13 @@ protected:
     return n;
   }
   static bool played(const nlohmann::json& dump, const std::string& object, const std::string& clip) {
-    for (auto& s : dump["sounds"])
-      if (s["object"] == object && s["clip"] == clip) return true;
-    return false;
+    return test::HeadlessRun::played(dump, object, clip);
   }
   static bool logged(const nlohmann::json& dump, const std::string& line) {
-    for (auto& l : dump["log"])
-      if (l["text"] == line) return true;
-    return false;
+    return test::HeadlessRun::logged(dump, line);
   }
-  fs::path dir;
+  test::HeadlessRun run;
+  const fs::path& dir = run.dir;
 };
 
 struct Win {
@@ -106,7 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Fighter, FighterStageWin, ::testing::Values(
     Win{"stage3_win.txt", 4, 2700, 3, true, true},
     Win{"stage4_win.txt", 5, 2800, 4, true, true},
     Win{"stage5_win.txt", 6, 2320, 4, true, true},
-    Win{"stage6_win.txt", 7, 2700, 5, true, true},
     Win{"stage7_win.txt", 8, 2660, 4, true, true},
     Win{"stage8_win.txt", 9, 2740, 0, false, true},
     Win{"stage9_win.txt", 10, 2680, 6, true, true},
@@ -126,11 +104,11 @@ TEST_F(FighterPlaythrough, ThreeHeartsLostOnHazardsEndOnTheTitleThroughTheCountd
   EXPECT_EQ(hits(r.dump), 3);
 }
 
-// The stage scripts one after another: each starts in the frame after the previous stage handed over,
-// and the keys still held at a hand-over are let go.
+// The stage scripts one after another (build index 7 is the keyboard race): each starts in the frame
+// after the previous stage handed over, and the keys still held at a hand-over are let go.
 TEST_F(FighterPlaythrough, TheWholeChainFromStageOneReachesBuildIndexEleven) {
   const std::vector<std::string> scripts = {"stage1_win.txt", "stage2_win.txt", "stage3_win.txt", "stage4_win.txt",
-                                            "stage5_win.txt", "stage6_win.txt", "stage7_win.txt", "stage8_win.txt",
+                                            "stage5_win.txt", "racing/stage6_win.txt", "stage7_win.txt", "stage8_win.txt",
                                             "stage9_win.txt"};
   std::multimap<int, std::string> chain;
   int offset = 0;
