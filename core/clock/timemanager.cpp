@@ -29,6 +29,15 @@ void timemanager::update() {
   }
 }
 
+// The time scale outlives the scene: a scene left in the middle of a slow motion would stay slow, with
+// nothing to bring it back.
+void timemanager::onDestroy() {
+  if (!slowing) return;
+  setTimeScale(1);
+  setFixedDeltaTime(kNormalFixedStep);
+  slowing = false;
+}
+
 ARCADE_COMPONENT(timemanager) {
   c.field("slowdownFactor", &timemanager::slowdownFactor);
   c.field("slowdownLength", &timemanager::slowdownLength);

@@ -10,6 +10,7 @@ public:
   float slowdownLength = 2;  // seconds of real time from stop to full speed
 
   void update() override;
+  void onDestroy() override;
   void DoSlowmotion();
 
 private:

@@ -1,6 +1,7 @@
 // Class-wide fields of the race ranking row and the player-name entry that other rooms write: the
 // time bonus and the score pickups buy ranking places, a one-hit loss resets the row, and the mail
-// room's name entry labels the player's car.
+// room's name entry labels the player's car. Whether the player sits in the keyboard car is written
+// by the car's door and by the camera parent of the cameras room.
 #pragma once
 #include <string>
 
@@ -14,6 +15,10 @@ struct livescore {
 
 struct username {
   static inline std::string thename;
+};
+
+struct entercar {
+  static inline bool inVehicle = false;  // kept across scene loads
 };
 
 }  // namespace arcade::shared

@@ -36,7 +36,7 @@ public:
 
   void Die() {
     if constexpr (Self::removes) destroy(gameObject(), 2);
-    else destroy(gameObject());
+    else destroyNow(gameObject());
   }
 
 private:

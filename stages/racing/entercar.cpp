@@ -25,6 +25,6 @@ void entercar::update() {
   inVehicle = false;
 }
 
-ARCADE_COMPONENT(entercar) { c.global("inVehicle", &entercar::inVehicle); }
+ARCADE_COMPONENT(entercar) {}
 
 }  // namespace arcade

@@ -2,15 +2,14 @@
 // trigger volume gets in: the car rides as the player's child and its controller is switched on.
 // W held while in the car gets out: the controller goes off and the player is free again.
 #pragma once
+#include "core/shared/racing.h"
 #include "platform/game.h"
 #include "stages/racing/CarUserControl.h"
 
 namespace arcade {
 
-class entercar : public Component {
+class entercar : public Component, public shared::entercar {
 public:
-  static inline bool inVehicle = false;  // kept across scene loads; the camera parent sets it too
-
   Ref<CarUserControl> vehicleScript;  // the controller on the car, found at start
   Ref<GameObject> player;             // the object tagged "Player", found at start
 

@@ -286,5 +286,18 @@ TEST(ClockSlowMotion, ReturnsToFullSpeedInAboutOnePointNineSecondsOfRealTime) {
   EXPECT_FLOAT_EQ(w.e.fixedDeltaTime(), 0.02f);
 }
 
+TEST(ClockSlowMotion, LeavingTheSceneDuringSlowMotionLeavesNormalTimeBehind) {
+  StageWorld w;
+  w.scene(16, R"({"name": "TimeManager", "components": [{"component": "timemanager"}]})");
+  w.load(16);
+  w.e.runFrames(1);
+  ASSERT_TRUE(w.e.call(UICall{"TimeManager", "timemanager", "DoSlowmotion"}, nullptr));
+  w.e.runFrames(10);
+  ASSERT_LT(w.e.timeScale(), 0.5f);
+  w.load(3);
+  EXPECT_EQ(w.e.timeScale(), 1);
+  EXPECT_FLOAT_EQ(w.e.fixedDeltaTime(), 0.02f);
+}
+
 }  // namespace
 }  // namespace arcade

@@ -135,6 +135,8 @@ TEST(RaceRivals, DestroyingOneCarStopsEveryCarOfItsDriverClass) {
   EXPECT_EQ(w.at("Mate").position().z, mate);
   EXPECT_GT(w.at("Other").position().z, other);
   EXPECT_EQ(w.count("Wrecked"), 1) << "a carenemy car stays where it stopped";
+  ASSERT_TRUE(w.e.call(UICall{"Wrecked", "carenemy", "Die"}, nullptr));
+  EXPECT_EQ(w.e.find("Wrecked"), nullptr) << "its Die takes it out at once";
 }
 
 class RacePrize : public ::testing::Test {
