@@ -1,9 +1,12 @@
-// ball: the walker's controls. Its start leaves the gate as it is: only the hazard's sequence opens it.
+// ball: the walker's controls.
 #include "stages/runner/ball.h"
 
 namespace arcade {
 
 void ball::start() {
+  // A hit sequence cut short by a scene change never reopens the gate, and the class-wide gate
+  // outlives the scene: a walker that starts with it shut could not move all stage long.
+  input = true;
   jump = {0, 2, 0};
   anim = gameObject()->animator.get();
   speed = 3;

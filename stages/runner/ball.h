@@ -1,5 +1,6 @@
 // ball: the walker. D and A walk it forward and back and W jumps from the ground, all while its gate
-// is open; its hazard `collisions` closes the gate while it puts the walker back.
+// is open; its hazard `collisions` closes the gate while it puts the walker back, and each walker
+// starts with it open.
 #pragma once
 #include "core/shared/players.h"
 #include "stages/runner/grounding.h"

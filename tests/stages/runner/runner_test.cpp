@@ -233,6 +233,11 @@ TEST_F(RunnerStageTest, WalkerHazardTakesControlPutsItBackAfterASecondAndGivesCo
   EXPECT_GT(obj("Walker").position().x, -1) << "walks on D once the gate is open";
   enter("Spikes", "Spark");
   EXPECT_EQ(e.particlesPlayed().size(), 1u);
+
+  enter("Spikes", "Walker");
+  ASSERT_TRUE(e.loadNow("walk"));  // the stage left in the middle of the hit
+  e.runFrames(1);
+  EXPECT_TRUE(ball::input) << "the new walker can move";
 }
 
 struct SequenceCase {
