@@ -3,7 +3,7 @@
 // starts with it open.
 #pragma once
 #include "core/shared/players.h"
-#include "stages/runner/grounding.h"
+#include "stages/runner/grounded.h"
 
 namespace arcade {
 

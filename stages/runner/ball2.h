@@ -1,7 +1,7 @@
 // ball2: the rolling ball. It rolls forward by itself (S held rolls twice as fast), D and A steer it
 // right and left, W jumps from the ground. No gate and no hazard of its own.
 #pragma once
-#include "stages/runner/grounding.h"
+#include "stages/runner/grounded.h"
 
 namespace arcade {
 

@@ -1,4 +1,4 @@
-// grounding: the contact rule of the runner stages' ball and walker: on the ground in every physics
+// grounded: the contact rule of the runner stages' ball and walker: on the ground in every physics
 // step that its body touches anything, off it as soon as any contact ends.
 #pragma once
 #include "platform/game.h"
