@@ -99,6 +99,15 @@ TEST_F(BattleTest, ClicksOnTwoHundredMatchTheArmyOfTwentyThenClimbToPlaceTwentyT
   EXPECT_EQ(enemytroopscounter7::troops, 20) << "an attack spends no troops";
 }
 
+TEST_F(BattleTest, AWindowTapSeenAsTouchAndMouseInOneFrameIsOneAttack) {
+  seconds(22);
+  Vec2 p = screenOf("200");
+  e.input().push({InputEvent::MouseDown, Key::A, 0, p.x, p.y, {}});
+  e.input().push({InputEvent::TouchDown, Key::A, 0, p.x, p.y, {}});
+  e.runFrames(1);
+  EXPECT_EQ(troopscounter::position, 29);
+}
+
 TEST_F(BattleTest, WAgainstTheArmyOfFortyLiftsThePlayerToPlaceTwentyNineAtBest) {
   seconds(51);
   for (int i = 0; i < 5; ++i) test::tapKey(e, Key::W);
