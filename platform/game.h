@@ -54,6 +54,10 @@ template <class T> T* findComponent() {
   return nullptr;
 }
 
+// The main camera (the object named "Main Camera"), or null; with screenRay() and raycast() it
+// turns a pointer position into what lies under it.
+inline GameObject* mainCamera() { return engine().mainCamera(); }
+
 // Input.
 inline const Input& input() { return engine().input(); }
 inline bool key(Key k) { return engine().input().key(k); }

@@ -49,6 +49,14 @@ struct bombstage5 {
   static inline bool input = true;
 };
 
+// The walker of the runner stages: its hazard closes the gate; the fall pads of the stage props read
+// its jump vector as the pull that makes it fall faster.
+struct ball {
+  static inline bool input = true;
+  static inline Ref<Animator> anim;
+  static inline Vec3 jump{0, 0, 0};
+};
+
 struct minigamesmovement {
   static inline bool input = true;
   static inline bool onehit = false;

@@ -86,7 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Fighter, FighterStageWin, ::testing::Values(
     Win{"stage4_win.txt", 5, 2800, 4, true, true},
     Win{"stage5_win.txt", 6, 2320, 4, true, true},
     Win{"stage7_win.txt", 8, 2660, 4, true, true},
-    Win{"stage8_win.txt", 9, 2740, 0, false, true},
     Win{"stage9_win.txt", 10, 2680, 6, true, true},
     Win{"minigame1_win.txt", 14, 2200, 0, false, false}),
     [](const ::testing::TestParamInfo<Win>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
@@ -108,7 +107,7 @@ TEST_F(FighterPlaythrough, ThreeHeartsLostOnHazardsEndOnTheTitleThroughTheCountd
 // after the previous stage handed over, and the keys still held at a hand-over are let go.
 TEST_F(FighterPlaythrough, TheWholeChainFromStageOneReachesBuildIndexEleven) {
   const std::vector<std::string> scripts = {"stage1_win.txt", "stage2_win.txt", "stage3_win.txt", "stage4_win.txt",
-                                            "stage5_win.txt", "racing/stage6_win.txt", "stage7_win.txt", "stage8_win.txt",
+                                            "stage5_win.txt", "racing/stage6_win.txt", "stage7_win.txt", "battle/stage8_win.txt",
                                             "stage9_win.txt"};
   std::multimap<int, std::string> chain;
   int offset = 0;

@@ -1,0 +1,8 @@
+// Registers the player's army counter.
+#include "stages/battle/troopscounter.h"
+
+namespace arcade {
+
+ARCADE_COMPONENT(troopscounter) { registerArmyCounter(c); }
+
+}  // namespace arcade

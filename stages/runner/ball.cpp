@@ -1,0 +1,36 @@
+// ball: the walker's controls.
+#include "stages/runner/ball.h"
+
+namespace arcade {
+
+void ball::start() {
+  // A hit sequence cut short by a scene change never reopens the gate, and the class-wide gate
+  // outlives the scene: a walker that starts with it shut could not move all stage long.
+  input = true;
+  jump = {0, 2, 0};
+  anim = gameObject()->animator.get();
+  speed = 3;
+}
+
+void ball::update() {
+  gameObject()->setEulerAngles({0, 90, 0});
+  if (!input) return;
+  if (key(Key::D)) {
+    gameObject()->translate({0, 0, deltaTime() * speed});
+    playState("walk");
+  }
+  if (key(Key::A)) {
+    gameObject()->translate({0, 0, -deltaTime() * speed});
+    playState("walk");
+  }
+  if (keyDown(Key::W) && isGrounded) jumpBy(jump * jumpForce);
+}
+
+ARCADE_COMPONENT(ball) {
+  c.field("jumpForce", &ball::jumpForce);
+  c.global("input", &ball::input);
+  c.global("anim", &ball::anim);
+  c.global("jump", &ball::jump);
+}
+
+}  // namespace arcade

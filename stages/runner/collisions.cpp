@@ -1,0 +1,29 @@
+// collisions: the walker's hit sequence.
+#include "stages/runner/collisions.h"
+
+#include "stages/runner/ball.h"
+
+namespace arcade {
+
+void collisions::onTriggerEnter(GameObject& other) {
+  if (other.tag == "Player") startCoroutine("waiter");
+  if (other.tag == "particle" && gameObject()->particles) gameObject()->particles->play();
+}
+
+Task collisions::waiter() {
+  ball::input = false;
+  co_await wait(0);
+  if (Animator* a = ball::anim.get()) a->play("attack01");
+  co_await wait(1);
+  if (player && point) player->setPosition(point->position());
+  co_await wait(1);
+  ball::input = true;
+}
+
+ARCADE_COMPONENT(collisions) {
+  c.field<Ref<GameObject>>("player", &collisions::player);
+  c.field<Ref<GameObject>>("point", &collisions::point);
+  c.sequence("waiter", &collisions::waiter);
+}
+
+}  // namespace arcade
