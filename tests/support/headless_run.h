@@ -27,9 +27,10 @@ public:
   HeadlessRun(const HeadlessRun&) = delete;
   HeadlessRun& operator=(const HeadlessRun&) = delete;
 
-  // `scene` is a build index or a scene name; every run starts with an empty preferences store.
-  Outcome play(const std::string& scene, const std::string& scriptPath, int frames) const {
-    std::filesystem::remove(dir / "prefs.db");
+  // `scene` is a build index or a scene name; a run starts with an empty preferences store unless
+  // `keepPrefs` keeps the previous run's.
+  Outcome play(const std::string& scene, const std::string& scriptPath, int frames, bool keepPrefs = false) const {
+    if (!keepPrefs) std::filesystem::remove(dir / "prefs.db");
     std::string cmd = std::string(ARCADE_BINARY) + " --headless --scene-dir " + ARCADE_SCENE_DIR + " --scene " + scene +
                       " --frames " + std::to_string(frames) + " --input " + scriptPath + " --prefs " +
                       (dir / "prefs.db").string() + " --config " + (dir / "none.ini").string() + " --dump " +
