@@ -4,6 +4,7 @@
 //   setText(countdownText, "  " + formatNumber(timeLeft));
 //   loadScene(activeSceneIndex() + 1);
 #pragma once
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -69,5 +70,17 @@ inline Advertising& advertising() { return engine().ads(); }
 inline RatingPrompt& ratingPrompt() { return engine().rating(); }
 inline Settings& settings() { return engine().settings(); }
 inline void quitApplication() { engine().requestQuit(); }
+
+// Replays of input recordings inside the session (platform/replay.h).
+inline bool startReplay(const ReplayRequest& r) { return engine().startReplay(r); }
+inline bool replaying() { return engine().replaying(); }
+inline const ReplayResult& lastReplay() { return engine().lastReplay(); }
+// The session's scene folder (recordings and other files that travel with the scenes live there).
+inline const std::string& sceneFolder() { return engine().options().sceneDir; }
+// A line on standard output, for runs that report as they go (the demo).
+inline void printLine(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
 
 }  // namespace arcade
