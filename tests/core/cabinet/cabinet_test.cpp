@@ -18,11 +18,13 @@
 #include "core/cabinet/initialsentry.h"
 #include "core/coins/InsertCoins.h"
 #include "core/coins/cash.h"
+#include "core/coins/clickToContinue.h"
 #include "core/score/pointsrecord.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/runner/runner.h"
 #include "tests/support/keys.h"
+#include "tests/support/stored_value.h"
 
 extern char** environ;
 
@@ -94,6 +96,15 @@ TEST_F(Cabinet, AttractStartsAfterThirtyIdleSecondsAndTheFirstKeyReturnsToAnUnto
     EXPECT_EQ(e->prefs().all().at(k).s, v.s);
   }
   EXPECT_EQ(e->activeName(), "title");
+
+  // A coin put in during a run ends it and still counts on the title.
+  seconds(31);
+  ASSERT_TRUE(e->replaying());
+  test::tapKey(*e, Key::C);
+  e->runFrames(1);
+  EXPECT_EQ(e->activeName(), "title");
+  EXPECT_EQ(InsertCoins::Coins, 8);
+  EXPECT_EQ(Bookkeeping::count(Bookkeeping::CoinsInserted), 1);
 }
 
 TEST_F(Cabinet, ARunReplaysFrameForFrameAsTheInputOptionDoesAndTheTableShowsAfterIt) {
@@ -159,7 +170,9 @@ TEST_F(Cabinet, AHighScoreIsEnteredStoredShownAfterARestartAndADamagedEntrySkipp
   e->runFrames(1);
   ASSERT_EQ(e->activeName(), "initials");
   e->runFrames(1);
-  for (Key k : {Key::Up, Key::Return, Key::Down, Key::Return, Key::Up, Key::Up, Key::Return}) test::tapKey(*e, k);
+  for (Key k : {Key::Up, Key::Return}) test::tapKey(*e, k);
+  for (const char* button : {"LetterDown", "LetterOk"}) ASSERT_TRUE(e->press(e->find(button))) << button;  // by touch
+  for (Key k : {Key::Up, Key::Up, Key::Return}) test::tapKey(*e, k);
   EXPECT_EQ(getText(e->find("EntryPrompt")), "BZC is number 1 in the table");
   seconds(3.5f);
   EXPECT_EQ(e->activeName(), "title");
@@ -197,6 +210,48 @@ TEST_F(Cabinet, OperatorKeysAndTheEarningsCounterOffOnACabinetOnLocation) {
   EXPECT_EQ(e->activeName(), "stage1");
   EXPECT_FLOAT_EQ(pointsrecord::points, 300);
   EXPECT_FLOAT_EQ(cash::earnings, earned);
+}
+
+TEST_F(Cabinet, CreditsOnAFreshInstallAndTheRefillFollowTheSettings) {
+  struct Case {
+    int fresh, refill;
+    std::optional<int> stored;
+    int coins;
+  };
+  const Case cases[] = {
+      {10, 1, std::nullopt, 10},  // as the game ships
+      {3, 1, std::nullopt, 3},    {0, 1, std::nullopt, 10},  // an empty counter refills
+      {0, 0, std::nullopt, 0},    {5, 0, 0, 0},              // on location, credits are bought
+      {5, 0, -1, 0},              {5, 0, 12, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fresh << " " << c.refill << " " << c.stored.value_or(-99));
+    start("title");
+    e->prefs().deleteAll();
+    e->prefs().setInt("cabinet.freshCredits", c.fresh);
+    e->prefs().setInt("cabinet.refill", c.refill);
+    if (c.stored) e->prefs().setInt("Coins", *c.stored);
+    ASSERT_TRUE(e->loadNow("menu"));
+    e->runFrames(2);
+    EXPECT_EQ(InsertCoins::Coins, c.coins);
+  }
+}
+
+TEST_F(Cabinet, AFreePlayCabinetStartsAGameWithoutACoin) {
+  start("title");
+  e->prefs().setInt("cabinet.freePlay", 1);
+  e->prefs().setInt("cabinet.refill", 0);
+  e->prefs().setInt("Coins", 0);
+  ASSERT_TRUE(e->loadNow("title"));
+  e->runFrames(1);
+  EXPECT_EQ(getText(e->find("CoinScreen")), "FREE PLAY - PRESS U");
+  test::tapKey(*e, Key::U);
+  e->runFrames(1);
+  EXPECT_EQ(e->activeName(), "stage1");
+  EXPECT_EQ(clickToContinue::freeplayon, clickToContinue::freePlay);
+  EXPECT_EQ(InsertCoins::Coins, 0);
+  EXPECT_EQ(Bookkeeping::count(Bookkeeping::FreePlays), 1);
+  EXPECT_EQ(Bookkeeping::count(Bookkeeping::PaidPlays), 0);
 }
 
 TEST_F(Cabinet, TheServiceScreenChangesASettingAndResetsTheBooksOnlyWhenConfirmed) {
@@ -256,9 +311,7 @@ TEST_F(Cabinet, EveryBookkeepingFigureOfAScriptedSessionAlsoThroughAKill) {
   bool cashedOut = false;
   for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60); !cashedOut && std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    Prefs look;
-    look.open((dir / "prefs.db").string(), [](const std::string&) {});
-    cashedOut = look.getInt("books.cashOuts", 0) == 1;
+    cashedOut = test::storedNumber(dir / "prefs.db", "books.cashOuts") == 1.0;
   }
   kill(pid, SIGKILL);
   int status = 0;
