@@ -23,6 +23,7 @@ bool attractmode::anyInput() {
 
 void attractmode::start() {
   showTable(false);
+  backFromRun = cycling;
   if (!cycling) return;
   if (lastReplay().end == ReplayEnd::Interrupted) {
     cycling = false;
@@ -32,7 +33,17 @@ void attractmode::start() {
   tableLeft = tableSeconds;
 }
 
+// The title counts a launch at each of its starts; its return after a run is none.
+void attractmode::keepLaunchCount() {
+  backFromRun = false;
+  if (launches < 0) return;
+  prefs().setInt("gameOpenCounter", launches);
+  ratingPrompt().init(launches);
+  launches = -1;
+}
+
 void attractmode::update() {
+  if (backFromRun) keepLaunchCount();  // after every start of the scene, whatever their order
   if (anyInput()) {
     idle = 0;
     if (cycling) {
@@ -67,6 +78,7 @@ bool attractmode::startRun() {
   nextRun = (nextRun + 1) % int(runs.size());
   // The flag is set before the session is put aside, so it is there again when the run returns.
   cycling = true;
+  launches = prefs().getInt("gameOpenCounter", 0);
   return startReplay(request(scene, overlay, activeSceneIndex(), runSeconds));
 }
 
@@ -80,6 +92,7 @@ ARCADE_COMPONENT(attractmode) {
   c.field("titleOnly", &attractmode::titleOnly);
   c.global("cycling", &attractmode::cycling);
   c.global("nextRun", &attractmode::nextRun);
+  c.global("launches", &attractmode::launches);
 }
 
 }  // namespace arcade

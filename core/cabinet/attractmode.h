@@ -15,6 +15,8 @@ class attractmode : public Component {
 public:
   static inline bool cycling = false;  // between or inside attract runs
   static inline int nextRun = 0;
+  // The launch counter before a run: the title that comes back after it is not a new launch.
+  static inline int launches = -1;
 
   std::vector<std::string> runs;  // scene names
   std::string overlay = "attract/overlay";
@@ -25,6 +27,7 @@ public:
   std::vector<Ref<GameObject>> titleOnly;  // hidden while the table is shown
 
   float idle = 0, tableLeft = 0;
+  bool backFromRun = false;
 
   void start() override;
   void update() override;
@@ -32,6 +35,7 @@ public:
   bool startRun();
   static ReplayRequest request(const std::string& scene, const std::string& overlay, int returnScene, float seconds);
   static bool anyInput();
+  void keepLaunchCount();
 };
 
 }  // namespace arcade

@@ -91,8 +91,7 @@ TEST_F(Cabinet, AttractStartsAfterThirtyIdleSecondsAndTheFirstKeyReturnsToAnUnto
   for (auto& [k, v] : store) {
     SCOPED_TRACE(k);
     ASSERT_TRUE(e->prefs().hasKey(k));
-    // The title counts each of its starts, as it does after every game; nothing else moved.
-    EXPECT_EQ(e->prefs().all().at(k).i, v.i + (k == "gameOpenCounter"));
+    EXPECT_EQ(e->prefs().all().at(k).i, v.i);
     EXPECT_EQ(e->prefs().all().at(k).s, v.s);
   }
   EXPECT_EQ(e->activeName(), "title");
