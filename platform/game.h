@@ -75,8 +75,6 @@ inline void quitApplication() { engine().requestQuit(); }
 inline bool startReplay(const ReplayRequest& r) { return engine().startReplay(r); }
 inline bool replaying() { return engine().replaying(); }
 inline const ReplayResult& lastReplay() { return engine().lastReplay(); }
-// The session's scene folder (recordings and other files that travel with the scenes live there).
-inline const std::string& sceneFolder() { return engine().options().sceneDir; }
 // A line on standard output, for runs that report as they go (the demo).
 inline void printLine(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
