@@ -64,6 +64,7 @@ Engine::~Engine() {
   // The objects' onDestroy calls run against this engine, even when another one is current.
   Engine* outer = g_current;
   g_current = this;
+  if (replay_) endReplay(ReplayEnd::Stopped, -1, false);  // the session's own store is the one to close
   // onDestroy may create objects; walk a copy of the roots.
   std::vector<Ref<GameObject>> roots;
   for (auto& obj : objects_)
@@ -437,6 +438,7 @@ void Engine::each(std::vector<Component*>& list, F&& f) {
 }
 
 void Engine::frame(double unscaledSeconds) {
+  if (ReplayEnd why{}; replay_ && !replay_->beforeFrame(*this, unscaledSeconds, why)) endReplay(why, -1, true);
   log::setFrame(frame_);
   inFrame_ = true;
   unscaledDelta_ = float(unscaledSeconds);
@@ -619,6 +621,8 @@ void Engine::endOfFrame() {
   doomed.swap(deferredDestroys_);
   for (auto& r : doomed) destroyNow(r.get());
   if (backgroundLoad_ && backgroundFrame_ < frame_ && !pendingLoad_) pendingLoad_ = backgroundLoad_;
+  // A replayed scene that loads another has run its course; the session's scene loads instead.
+  if (pendingLoad_ && replay_ && replay_->begun()) endReplay(ReplayEnd::SceneLeft, *pendingLoad_, true);
   if (pendingLoad_) {
     int index = *pendingLoad_;
     pendingLoad_.reset();

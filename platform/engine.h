@@ -28,6 +28,7 @@
 #include "platform/object.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
+#include "platform/replay.h"
 #include "platform/scene_file.h"
 #include "platform/services.h"
 #include "platform/ui.h"
@@ -161,6 +162,13 @@ public:
   bool headless() const { return options_.headless; }
   const EngineOptions& options() const { return options_; }
 
+  // Replays of an input recording inside this session (platform/replay.h). Starts at the next frame;
+  // false with `error` set when the recording or the scene cannot be played.
+  bool startReplay(const ReplayRequest& request, std::string* error = nullptr);
+  void stopReplay();
+  bool replaying() const { return replay_ != nullptr; }
+  const ReplayResult& lastReplay() const { return lastReplay_; }
+
   // Records for the state dump and for tests.
   void recordSound(const AudioSource& s, const std::string& clip, bool oneShot);
   void recordAnimation(const GameObject* obj, const std::string& state);
@@ -199,6 +207,10 @@ private:
   template <class F> void each(std::vector<Component*>& list, F&& f);
   friend class GameObject;
   friend class Component;
+  friend class SessionReplay;
+  void endReplay(ReplayEnd why, int nextScene, bool load);
+  std::unique_ptr<SessionReplay> replay_;
+  ReplayResult lastReplay_;
 
   EngineOptions options_;
   std::vector<std::unique_ptr<GameObject>> objects_;

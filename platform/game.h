@@ -4,6 +4,7 @@
 //   setText(countdownText, "  " + formatNumber(timeLeft));
 //   loadScene(activeSceneIndex() + 1);
 #pragma once
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -73,5 +74,15 @@ inline Advertising& advertising() { return engine().ads(); }
 inline RatingPrompt& ratingPrompt() { return engine().rating(); }
 inline Settings& settings() { return engine().settings(); }
 inline void quitApplication() { engine().requestQuit(); }
+
+// Replays of input recordings inside the session (platform/replay.h).
+inline bool startReplay(const ReplayRequest& r) { return engine().startReplay(r); }
+inline bool replaying() { return engine().replaying(); }
+inline const ReplayResult& lastReplay() { return engine().lastReplay(); }
+// A line on standard output, for runs that report as they go (the demo).
+inline void printLine(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
 
 }  // namespace arcade

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -52,6 +53,8 @@ class Input {
 public:
   // Engine side: queue events, then take the snapshot at the start of a frame.
   void push(const InputEvent& e) { pending_.push_back(e); }
+  // The events queued since the last snapshot, taken out (a replay holds the player's back).
+  std::vector<InputEvent> takePending() { return std::exchange(pending_, {}); }
   void beginFrame();
   void setScreen(int w, int h) { screenW_ = w; screenH_ = h; }
 

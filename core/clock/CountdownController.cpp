@@ -6,6 +6,7 @@
 #include "core/coins/clickToContinue.h"
 #include "core/shared/players.h"
 #include "core/stage/LevelControlScript.h"
+#include "core/cabinet/Bookkeeping.h"
 
 namespace arcade {
 
@@ -46,6 +47,7 @@ void CountdownController::update() {
 }
 
 void CountdownController::replay() {
+  Bookkeeping::add(Bookkeeping::Continues);
   hide(go.get());
   loadScene(activeSceneName());
 }

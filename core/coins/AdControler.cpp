@@ -2,6 +2,7 @@
 #include "core/coins/AdControler.h"
 
 #include "core/coins/InsertCoins.h"
+#include "core/cabinet/Bookkeeping.h"
 
 namespace arcade {
 
@@ -30,7 +31,10 @@ void AdControler::PlayRewardedVideoAd() {
 }
 
 void AdControler::HandleShowResult(ShowResult result) {
-  if (result == ShowResult::Finished) InsertCoins::Coins += rewardCoins;
+  if (result == ShowResult::Finished) {
+    InsertCoins::Coins += rewardCoins;
+    Bookkeeping::add(Bookkeeping::Adverts);
+  }
 }
 
 ARCADE_COMPONENT(AdControler) {

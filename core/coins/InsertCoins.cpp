@@ -1,11 +1,14 @@
 // InsertCoins: loads the credits from the store, counts the C key, refills an empty count, caps it.
 #include "core/coins/InsertCoins.h"
+#include "core/cabinet/Bookkeeping.h"
+#include "core/cabinet/CabinetSettings.h"
 
 namespace arcade {
 
 void InsertCoins::start() {
   tick = gameObject()->sound(0);
-  Coins = prefs().getInt("Coins", 0);
+  // A fresh install starts with the operator's credits (by default the refill's ten).
+  Coins = prefs().hasKey("Coins") ? prefs().getInt("Coins", 0) : CabinetSettings::freshCredits();
 }
 
 void InsertCoins::update() {
@@ -14,9 +17,10 @@ void InsertCoins::update() {
   setText(coinscounter.get(), formatNumber(Coins));
   if (keyDown(Key::C)) {
     ++Coins;
+    Bookkeeping::add(Bookkeeping::CoinsInserted);
     if (tick) tick->play();
   }
-  if (Coins <= 0) Coins = refill;
+  if (Coins <= 0) Coins = CabinetSettings::refills() ? refill : 0;  // on location credits are bought, not given
   if (Coins >= maxCoins) Coins = maxCoins;
 }
 

@@ -1,5 +1,6 @@
 // cash: loads the earnings, stores and shows them every frame; B and N are the operator's keys.
 #include "core/coins/cash.h"
+#include "core/cabinet/CabinetSettings.h"
 
 namespace arcade {
 
@@ -8,7 +9,9 @@ void cash::start() { earnings = prefs().getFloat("earnings", 0.01f); }
 void cash::update() {
   prefs().setFloat("earnings", earnings);
   prefs().flush();
-  setText(earningscounter.get(), "$Cash:" + formatNumber(earnings));
+  // A cabinet on location keeps the operator's figures and keys off the player's screens.
+  setText(earningscounter.get(), CabinetSettings::earningsShown() ? "$Cash:" + formatNumber(earnings) : "");
+  if (!CabinetSettings::operatorKeys()) return;
   if (keyDown(Key::B)) earnings += operatorStep;
   if (keyDown(Key::N)) earnings -= operatorStep;
 }

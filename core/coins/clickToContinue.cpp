@@ -4,6 +4,8 @@
 #include "core/audio/zuvevozedited.h"
 #include "core/coins/InsertCoins.h"
 #include "core/score/pointsnotdestroy.h"
+#include "core/cabinet/Bookkeeping.h"
+#include "core/cabinet/CabinetSettings.h"
 
 namespace arcade {
 
@@ -18,19 +20,28 @@ void clickToContinue::start() {
 }
 
 void clickToContinue::update() {
-  if (keyDown(Key::U) && InsertCoins::Coins >= 1) {
+  if (keyDown(Key::U) && CabinetSettings::freePlay()) {
+    freeplayon = freePlay;
+    Bookkeeping::add(Bookkeeping::FreePlays);
+    loadScene(kFirstStage);
+  } else if (keyDown(Key::U) && InsertCoins::Coins >= 1) {
     --InsertCoins::Coins;
+    Bookkeeping::add(Bookkeeping::PaidPlays);
     // The coin just paid makes this a paid game: its continue and its closing on the end screen count.
     freeplayon = paidPlay;
     loadScene(kFirstStage);
   }
   if (keyDown(Key::J)) {
-    if (InsertCoins::Coins >= 1) --InsertCoins::Coins;
+    if (InsertCoins::Coins >= 1 && !CabinetSettings::freePlay()) --InsertCoins::Coins;
     loadScene(kMenuScene);
   }
 }
 
 void clickToContinue::click(int /*ChangeToScene*/) {
+  if (CabinetSettings::freePlay()) {
+    loadScene(kMenuScene);
+    return;
+  }
   if (InsertCoins::Coins >= 1) loadScene(kMenuScene);
   --InsertCoins::Coins;
 }

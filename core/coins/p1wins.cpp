@@ -3,6 +3,7 @@
 
 #include "core/coins/cash.h"
 #include "core/coins/clickToContinue.h"
+#include "core/cabinet/Bookkeeping.h"
 
 namespace arcade {
 
@@ -38,7 +39,10 @@ Task p1wins::free() {
 void p1wins::proceed() {
   float earnings = prefs().getFloat("earnings", 0);
   // Only earnings that are there are paid out.
-  if (earnings >= payout) storeEarnings(earnings - payout);
+  if (earnings >= payout) {
+    storeEarnings(earnings - payout);
+    Bookkeeping::cashedOut(payout);
+  }
   loadScene(kTitle);
 }
 

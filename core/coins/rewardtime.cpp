@@ -8,6 +8,8 @@
 #include "core/coins/InsertCoins.h"
 #include "core/coins/cash.h"
 #include "core/coins/clickToContinue.h"
+#include "core/cabinet/Bookkeeping.h"
+#include "core/cabinet/CabinetSettings.h"
 
 namespace arcade {
 
@@ -80,32 +82,49 @@ void rewardtime::chestClick() {
   lastChestOpen = nowTicks();
   prefs().setString("LastChestOpen", std::to_string(lastChestOpen));
   InsertCoins::Coins += chestCoins;
+  Bookkeeping::add(Bookkeeping::Chests);
   setInteractable(false);
 }
 
 void rewardtime::freeplay() {
   clickToContinue::freeplayon = clickToContinue::freePlay;
+  Bookkeeping::add(Bookkeeping::FreePlays);
   loadScene(kMenuScene);
 }
 
 void rewardtime::play() {
+  if (startsFree(kFirstStage)) return;
   if (InsertCoins::Coins < 1) return;
   clickToContinue::freeplayon = clickToContinue::paidPlay;
   --InsertCoins::Coins;
+  Bookkeeping::add(Bookkeeping::PaidPlays);
   loadScene(kFirstStage);
 }
 
 void rewardtime::minigames() {
+  if (startsFree(kFirstMiniGame)) return;
   if (InsertCoins::Coins < 1) return;
   clickToContinue::freeplayon = clickToContinue::paidPlay;
   --InsertCoins::Coins;
+  Bookkeeping::add(Bookkeeping::PaidPlays);
   loadScene(kFirstMiniGame);
 }
 
 void rewardtime::multiplayers() {
+  if (startsFree(kFirstMiniGame)) return;
   clickToContinue::freeplayon = clickToContinue::paidPlay;
   --InsertCoins::Coins;
+  Bookkeeping::add(Bookkeeping::PaidPlays);
   loadScene(kFirstMiniGame);
+}
+
+// On a free-play cabinet a game starts as free play, without a coin.
+bool rewardtime::startsFree(int scene) {
+  if (!CabinetSettings::freePlay()) return false;
+  clickToContinue::freeplayon = clickToContinue::freePlay;
+  Bookkeeping::add(Bookkeeping::FreePlays);
+  loadScene(scene);
+  return true;
 }
 
 void rewardtime::cashout() { loadScene(cash::earnings < cashoutThreshold ? kLowCashout : kHighCashout); }

@@ -28,6 +28,7 @@ public:
   void minigames();
   void multiplayers();
   void cashout();
+  static bool startsFree(int scene);
 
   // Seconds until the chest opens again; below 0 once it is ready.
   float remainingSeconds() const;

@@ -2,11 +2,12 @@
 #include "core/score/pointsrecord.h"
 
 #include "core/score/highscores.h"
+#include "core/cabinet/CabinetSettings.h"
 
 namespace arcade {
 
 void pointsrecord::update() {
-  if (keyDown(Key::O)) points = 0;
+  if (keyDown(Key::O) && CabinetSettings::operatorKeys()) points = 0;
   GameObject* label = point ? point.get() : gameObject();
   setText(label, "HI " + formatNumber(points));
 }

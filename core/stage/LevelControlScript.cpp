@@ -5,6 +5,7 @@
 #include "core/score/highscores.h"
 #include "core/shared/players.h"
 #include "core/shared/racing.h"
+#include "core/cabinet/CabinetSettings.h"
 
 namespace arcade {
 
@@ -29,6 +30,7 @@ void LevelControlScript::start() {
 
 void LevelControlScript::update() {
   if (Timermobile::timeLeft <= 1 && timestop) Timermobile::timeLeft = 1;
+  if (!CabinetSettings::operatorKeys()) return;
   if (keyDown(Key::E)) loadScene(sceneIndex + 1);
   if (keyDown(Key::V)) loadScene(sceneIndex - 1);
 }

@@ -63,10 +63,11 @@ nlohmann::json fieldJson(const FieldValue& v) {
 void setWindowMain(WindowMain w) { g_window = std::move(w); }
 
 const char* usage() {
-  return "usage: arcade [--headless] [--scene INDEX|NAME] [--frames N] [--fps F] [--screen WxH]\n"
+  return "usage: arcade [--headless] [--demo] [--scene INDEX|NAME] [--frames N] [--fps F] [--screen WxH]\n"
          "              [--input FILE|-] [--prefs PATH] [--config PATH] [--seed N] [--dump FILE|-]\n"
          "              [--scene-dir DIR] [--screenshot FILE] [--record FILE] [--stats] [--help]\n"
          "  --headless        run without window or sound on a fixed frame clock\n"
+         "  --demo            run the scene named \"demo\" headless until it quits\n"
          "  --scene S         first scene, by build index or name (default 0)\n"
          "  --frames N        stop after N frames\n"
          "  --fps F           frames per second of the headless clock (default 60)\n"
@@ -95,6 +96,7 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error
     std::string v;
     if (a == "--help" || a == "-h") { help = true; return o; }
     else if (a == "--headless") o.headless = true;
+    else if (a == "--demo") { o.headless = true; o.scene = "demo"; }
     else if (a == "--stats") o.stats = true;
     else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
     else if (a == "--input") { if (!value(o.inputPath)) return std::nullopt; }

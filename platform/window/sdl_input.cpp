@@ -96,7 +96,7 @@ void SdlInput::translate(const SDL_Event& e, int w, int h, bool textFieldHasKeyb
       if (e.type == SDL_FINGERUP) fingers_.erase(it);
       return;
     }
-    default: return;
+    default: pads_.translate(e, out); return;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "platform/window/gamepad.h"
 
 namespace arcade {
 
@@ -19,7 +20,10 @@ public:
   // of its mouse coordinates; key presses are held back while a text field has the keyboard.
   void translate(const SDL_Event& e, int width, int height, bool textFieldHasKeyboard, std::vector<InputEvent>& out);
 
+  int gamepads() const { return pads_.count(); }
+
 private:
+  Gamepads pads_;  // game controllers: their buttons and sticks arrive as keys
   std::map<SDL_FingerID, int> fingers_;  // SDL finger to touch id (the smallest free one)
   bool touchScreen_ = SDL_GetNumTouchDevices() > 0;  // then SDL's own touches come in, not the mouse's
   bool mouseTouch_ = false;  // the mouse's touch 0 is down

@@ -87,6 +87,7 @@ int windowMain(RunOptions& o) {
     return 1;
   }
   Video video;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn(std::string("no gamepads: ") + SDL_GetError());
 
   std::unique_ptr<Engine> engine = makeEngine(o, /*headless=*/false);
   if (!engine) return 1;

@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +17,8 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+
+#include "tests/support/stored_value.h"
 
 extern char** environ;
 
@@ -152,21 +153,7 @@ TEST_F(FrontOfHouse, OperatorBooksAPaidGameAndCashesOutAtOneHundred) {
   expectKept(9, 0.36f, "payout");
 }
 
-// Reads a value from the store of a running game; nullopt while it is not there yet.
-std::optional<double> storedNumber(const fs::path& db, const std::string& key) {
-  sqlite3* h = nullptr;
-  std::optional<double> out;
-  if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(h, "SELECT coalesce(ival, fval) FROM prefs WHERE key = ?", -1, &s, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_type(s, 0) != SQLITE_NULL) out = sqlite3_column_double(s, 0);
-      sqlite3_finalize(s);
-    }
-  }
-  sqlite3_close(h);
-  return out;
-}
+using test::storedNumber;
 
 TEST_F(FrontOfHouse, KilledGameKeepsTheCoinsAndTheEarnings) {
   struct Step {

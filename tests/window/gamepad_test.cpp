@@ -1,0 +1,130 @@
+// A gamepad on SDL's virtual joystick: its buttons and stick arrive as the keys of the input model,
+// a pulled-out pad lets go of what it held, and a pad's Start puts a coin in like the C key.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/coins/InsertCoins.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/window/sdl_input.h"
+
+namespace arcade {
+namespace {
+
+class Gamepad : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    pump();
+    ASSERT_EQ(input.gamepads(), 1) << "the plugged-in pad was not opened";
+    joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr);
+  }
+  void TearDown() override {
+    if (joystick) SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(device);
+    SDL_Quit();
+  }
+  // The events SDL has for the game, as input events.
+  std::vector<InputEvent> pump() {
+    SDL_GameControllerUpdate();
+    std::vector<InputEvent> out;
+    for (SDL_Event e; SDL_PollEvent(&e);) input.translate(e, 1280, 720, false, out);
+    return out;
+  }
+  // SDL may hold a button's release back a little (it does so for the guide button).
+  std::vector<InputEvent> pumpUntilSome() {
+    std::vector<InputEvent> out = pump();
+    for (int i = 0; out.empty() && i < 100; ++i) {
+      SDL_Delay(10);
+      out = pump();
+    }
+    return out;
+  }
+  static std::vector<Key> keys(const std::vector<InputEvent>& events, InputEvent::Kind kind) {
+    std::vector<Key> k;
+    for (auto& e : events)
+      if (e.kind == kind) k.push_back(e.key);
+    return k;
+  }
+
+  SdlInput input;
+  int device = -1;
+  SDL_Joystick* joystick = nullptr;
+};
+
+TEST_F(Gamepad, ButtonsAndTheStickArriveAsTheKeys) {
+  struct Case {
+    int button;  // or -1: the left stick pushed left
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {SDL_CONTROLLER_BUTTON_A, {Key::W, Key::Return}},    {SDL_CONTROLLER_BUTTON_B, {Key::S}},
+      {SDL_CONTROLLER_BUTTON_X, {Key::Q}},                 {SDL_CONTROLLER_BUTTON_START, {Key::C}},
+      {SDL_CONTROLLER_BUTTON_BACK, {Key::Escape}},         {SDL_CONTROLLER_BUTTON_GUIDE, {Key::F2}},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {Key::D, Key::Right}}, {-1, {Key::A, Key::Left}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    if (c.button >= 0) SDL_JoystickSetVirtualButton(joystick, c.button, SDL_PRESSED);
+    else SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    EXPECT_EQ(keys(pump(), InputEvent::KeyDown), c.keys);
+    // A stick that wavers a little past the middle still holds; back at rest it lets go.
+    if (c.button < 0) {
+      SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, -12000);
+      EXPECT_TRUE(pump().empty());
+      SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 0);
+    } else {
+      SDL_JoystickSetVirtualButton(joystick, c.button, SDL_RELEASED);
+    }
+    EXPECT_EQ(keys(pumpUntilSome(), InputEvent::KeyUp), c.keys);
+  }
+}
+
+TEST_F(Gamepad, APulledOutPadLetsGoAndAPadPluggedInAgainWorks) {
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_PRESSED);
+  EXPECT_EQ(keys(pump(), InputEvent::KeyDown), (std::vector<Key>{Key::D, Key::Right}));
+  SDL_JoystickClose(joystick);
+  joystick = nullptr;
+  SDL_JoystickDetachVirtual(device);
+  EXPECT_EQ(keys(pump(), InputEvent::KeyUp), (std::vector<Key>{Key::D, Key::Right}));
+  EXPECT_EQ(input.gamepads(), 0);
+
+  device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  pump();
+  EXPECT_EQ(input.gamepads(), 1);
+  joystick = SDL_JoystickOpen(device);
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+  EXPECT_EQ(keys(pump(), InputEvent::KeyDown), (std::vector<Key>{Key::W, Key::Return}));
+}
+
+TEST_F(Gamepad, StartPutsACoinInLikeTheCKey) {
+  log::setEcho(false);
+  registry::resetGlobals();
+  Engine e(EngineOptions{ARCADE_SCENE_DIR, "", "", 1, 1280, 720, true});
+  ASSERT_TRUE(e.loadBuildList());
+  ASSERT_TRUE(e.loadNow("menu"));
+  e.runFrames(2);
+  const int before = InsertCoins::Coins;
+  auto tap = [&](auto press, auto release) {
+    press();
+    for (auto& ev : pump()) e.input().push(ev);
+    e.runFrames(1);
+    release();
+    for (auto& ev : pump()) e.input().push(ev);
+    e.runFrames(1);
+  };
+  tap([&] { SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED); },
+      [&] { SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, SDL_RELEASED); });
+  EXPECT_EQ(InsertCoins::Coins, before + 1);
+  tap([&] { e.input().push(InputEvent::keyDown(Key::C)); }, [&] { e.input().push(InputEvent::keyUp(Key::C)); });
+  EXPECT_EQ(InsertCoins::Coins, before + 2);
+  log::setEcho(true);
+}
+
+}  // namespace
+}  // namespace arcade
