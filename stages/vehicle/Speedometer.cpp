@@ -16,7 +16,7 @@ void pivotOnDial(const UIElement& dial, UIElement& e, Vec2 d) {
 }
 }  // namespace
 
-void Speedometer::awake() {
+void Speedometer::start() {
   GameObject* self = gameObject();
   needleTranform = self->findChild("needle");
   speedLabelTemplateTransform = self->findChild("speedLabelTemplate");
@@ -26,6 +26,7 @@ void Speedometer::awake() {
   CreateSpeedLabels();
   // Drawn last, over the labels.
   if (needleTranform) {
+    needleTranform->setParent(nullptr, false);
     needleTranform->setParent(self, false);
     if (self->ui && needleTranform->ui) pivotOnDial(*self->ui, *needleTranform->ui, {0, 0});
   }

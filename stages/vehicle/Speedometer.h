@@ -23,7 +23,7 @@ public:
   GameObject* needleTranform = nullptr;
   GameObject* speedLabelTemplateTransform = nullptr;
 
-  void awake() override;
+  void start() override;
   void update() override;
 
   void CreateSpeedLabels();
