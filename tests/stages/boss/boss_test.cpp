@@ -159,6 +159,16 @@ TEST_P(BossHazard, ClockAtTenWinsInEveryFrame) {
   EXPECT_EQ(stage->runningCoroutines("timescore"), 3);
 }
 
+TEST_F(BossTest, HelicopterHazardsNoLongerHurtOnceTheStageIsWon) {
+  load(bossScene(kStages[1]));
+  Timermobile::timeLeft = 10;
+  e.runFrames(1);
+  touch("Leg");
+  e.runFrames(200);
+  EXPECT_EQ(hearts::health, 3);
+  EXPECT_EQ(played("Fighter", "damage"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Boss, BossHazard, ::testing::ValuesIn(kStages),
                          [](const ::testing::TestParamInfo<Stage>& i) { return std::string(i.param.fighter); });
 
