@@ -183,6 +183,25 @@ TEST_F(VehicleTest, CrashSequenceFreezesTheVehicleTakesOneHeartAndPutsItBack) {
   EXPECT_EQ(hearts::health, 2);
 }
 
+TEST_F(VehicleTest, ClosedGateStopsTheVehicleButNotTheGearButtonsOrTheReload) {
+  load();
+  bombstage5::input = false;  // as the continue countdown leaves it
+  car->moverighttrue();
+  e.input().push(InputEvent::keyDown(Key::D));
+  EXPECT_NEAR(movedInOneSecond().length(), 0, 1e-6);
+  e.input().push(InputEvent::keyUp(Key::D));
+  test::tapKey(e, Key::S);
+  EXPECT_EQ(car->gears, 1);
+  car->geardownbutton();
+  car->gearupbutton();
+  car->gearupbutton();
+  EXPECT_EQ(car->gears, 2);
+  EXPECT_EQ(bombstage5::speed, 4);
+  test::tapKey(e, Key::R);
+  e.runFrames(2);
+  EXPECT_EQ(e.sceneLoads().back().index, 1);
+}
+
 TEST_F(VehicleTest, EachObstacleHasItsOwnLatch) {
   load();
   crashInto("Barrier");
