@@ -122,7 +122,7 @@ UICall uiCall(Context c, const json& j) {
 UIElement uiElement(Context c, const json& j) {
   c.field = "ui";
   onlyKeys(c, j, {"kind", "anchor", "offset", "size", "text", "placeholder", "password", "font", "color",
-                  "background", "sprite", "fill", "interactable", "onClick", "onDown", "onUp", "value", "min",
+                  "background", "sprite", "fill", "angle", "pivot", "interactable", "onClick", "onDown", "onUp", "value", "min",
                   "max", "onChange"});
   UIElement e;
   std::string kind = j.contains("kind") ? str(c, j["kind"]) : "text";
@@ -142,6 +142,8 @@ UIElement uiElement(Context c, const json& j) {
   if (j.contains("background")) e.background = color(c, j["background"]);
   if (j.contains("sprite")) e.sprite = str(c, j["sprite"]);
   if (j.contains("fill")) e.fillAmount = num(c, j["fill"]);
+  if (j.contains("angle")) e.angle = num(c, j["angle"]);
+  if (j.contains("pivot")) e.pivot = vec2(c, j["pivot"]);
   if (j.contains("interactable")) e.interactable = boolean(c, j["interactable"]);
   if (j.contains("value")) e.value = num(c, j["value"]);
   if (j.contains("min")) e.minValue = num(c, j["min"]);

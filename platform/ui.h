@@ -42,6 +42,11 @@ struct UIElement {
   // Images.
   std::string sprite;
   float fillAmount = 1;
+  // Turning: the element is drawn turned counter-clockwise by `angle` degrees about its pivot, a point
+  // given as a share of its size from its top-left corner ((0.5, 0.5) its centre; shares outside 0..1
+  // put the pivot beyond its edges, so a dial's marks can turn about the dial's centre).
+  float angle = 0;
+  Vec2 pivot{0.5f, 0.5f};
   // Buttons.
   bool interactable = true;
   UICall onClick;            // pressed (mouse/touch released over it)

@@ -125,11 +125,27 @@ void UiView::draw(Engine& engine, float w, float h) {
   ImGui::Begin("##scene-ui", nullptr, flags);
   ImGui::PopStyleVar(2);
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  for (const auto& obj : engine.objects())
-    if (obj->ui && obj->activeInHierarchy() && !obj->destroyed()) drawElement(engine, *obj, dl, w, h);
+  for (const auto& obj : engine.objects()) {
+    if (!obj->ui || !obj->activeInHierarchy() || obj->destroyed()) continue;
+    const int firstVertex = dl->VtxBuffer.Size;
+    drawElement(engine, *obj, dl, w, h);
+    if (obj->ui->angle != 0 && obj->ui->kind != UIKind::Text3D) turn(dl, firstVertex, *obj->ui, w, h);
+  }
   drawGui(engine, dl);
   ImGui::End();
   if (engine.ads().showing()) drawAdvert(engine, w, h);
+}
+
+// Turns the vertices drawn for an element about its pivot (counter-clockwise on screen, y down).
+void UiView::turn(ImDrawList* dl, int firstVertex, const UIElement& ui, float w, float h) {
+  ScreenRect r = layoutRect(ui, w, h);
+  const float cx = r.x + ui.pivot.x * r.w, cy = r.y + ui.pivot.y * r.h;
+  const float rad = ui.angle * 3.14159265f / 180, c = std::cos(rad), s = std::sin(rad);
+  for (int i = firstVertex; i < dl->VtxBuffer.Size; ++i) {
+    ImVec2& p = dl->VtxBuffer[i].pos;
+    const float dx = p.x - cx, dy = p.y - cy;
+    p = v2(cx + dx * c + dy * s, cy - dx * s + dy * c);
+  }
 }
 
 void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float w, float h) {

@@ -38,6 +38,7 @@ public:
 
 private:
   void drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float w, float h);
+  void turn(ImDrawList* dl, int firstVertex, const UIElement& ui, float w, float h);
   void drawGui(Engine& engine, ImDrawList* dl);
   void drawAdvert(Engine& engine, float w, float h);
   ImFont* font(float size) const;

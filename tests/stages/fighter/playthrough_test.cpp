@@ -83,10 +83,6 @@ INSTANTIATE_TEST_SUITE_P(Fighter, FighterStageWin, ::testing::Values(
     Win{"stage1_win.txt", 2, 2300, 1, true, true},
     Win{"stage2_win.txt", 3, 2000, 2, true, true},
     Win{"stage3_win.txt", 4, 2700, 3, true, true},
-    Win{"stage4_win.txt", 5, 2800, 4, true, true},
-    Win{"stage5_win.txt", 6, 2320, 4, true, true},
-    Win{"stage7_win.txt", 8, 2660, 4, true, true},
-    Win{"stage9_win.txt", 10, 2680, 6, true, true},
     Win{"minigame1_win.txt", 14, 2200, 0, false, false}),
     [](const ::testing::TestParamInfo<Win>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
 
@@ -106,13 +102,13 @@ TEST_F(FighterPlaythrough, ThreeHeartsLostOnHazardsEndOnTheTitleThroughTheCountd
 // The stage scripts one after another (build index 7 is the keyboard race): each starts in the frame
 // after the previous stage handed over, and the keys still held at a hand-over are let go.
 TEST_F(FighterPlaythrough, TheWholeChainFromStageOneReachesBuildIndexEleven) {
-  const std::vector<std::string> scripts = {"stage1_win.txt", "stage2_win.txt", "stage3_win.txt", "stage4_win.txt",
-                                            "stage5_win.txt", "racing/stage6_win.txt", "stage7_win.txt", "battle/stage8_win.txt",
-                                            "stage9_win.txt"};
+  const std::vector<std::string> scripts = {"stage1_win.txt", "stage2_win.txt", "stage3_win.txt",
+                                            "vehicle/stage4_win.txt", "boss/stage5_win.txt", "racing/stage6_win.txt",
+                                            "boss/stage7_win.txt", "battle/stage8_win.txt", "obstacles/stage9_win.txt"};
   std::multimap<int, std::string> chain;
   int offset = 0;
   for (size_t i = 0; i < scripts.size(); ++i) {
-    Outcome alone = play(int(i) + 2, scripts[i], 3000);
+    Outcome alone = play(int(i) + 2, scripts[i], 4000);  // the helicopter stage lasts 65 s
     ASSERT_GE(alone.dump["scene_loads"].size(), 2u) << scripts[i];
     ASSERT_EQ(alone.dump["scene_loads"][1]["index"], int(i) + 3) << scripts[i];
     int handOver = alone.dump["scene_loads"][1]["frame"];

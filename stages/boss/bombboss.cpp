@@ -1,0 +1,8 @@
+// bombboss: registration.
+#include "stages/boss/bombboss.h"
+
+namespace arcade {
+
+ARCADE_COMPONENT(bombboss) { registerBossFighter(c); }
+
+}  // namespace arcade

@@ -1,0 +1,8 @@
+// collisionsheli: registration.
+#include "stages/boss/collisionsheli.h"
+
+namespace arcade {
+
+ARCADE_COMPONENT(collisionsheli) { registerBossHazard(c); }
+
+}  // namespace arcade

@@ -1,0 +1,16 @@
+// The every-frame effect.
+#include "stages/obstacles/hiteffects.h"
+
+namespace arcade {
+
+void hiteffects::playeffect() {
+  GameObject* from = effect ? effect.get() : gameObject();
+  if (from->particles) from->particles->play();
+}
+
+ARCADE_COMPONENT(hiteffects) {
+  c.field("effect", &hiteffects::effect);
+  c.method("playeffect", &hiteffects::playeffect);
+}
+
+}  // namespace arcade

@@ -1,0 +1,16 @@
+// The delayed one-time spawn.
+#include "stages/obstacles/instantiater.h"
+
+namespace arcade {
+
+void instantiater::Spawnobject() {
+  if (timer) instantiate(timer, timer->position, Quat::euler(timer->rotation));
+  destroy(gameObject());
+}
+
+ARCADE_COMPONENT(instantiater) {
+  c.field("timer", &instantiater::timer);
+  c.method("Spawnobject", &instantiater::Spawnobject);
+}
+
+}  // namespace arcade

@@ -1,0 +1,8 @@
+// soccorballanimation: registration.
+#include "stages/obstacles/soccorballanimation.h"
+
+namespace arcade {
+
+ARCADE_COMPONENT(soccorballanimation) { registerTimedProp(c); }
+
+}  // namespace arcade

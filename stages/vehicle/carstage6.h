@@ -1,0 +1,24 @@
+// carstage6: the gearless car of the mini-game. It always rolls forward at `speed`; D and the right
+// button drive faster (+speed each), A and the left button slower (-speed/2 each), so it never goes
+// backwards. R reloads the stage.
+#pragma once
+#include "platform/game.h"
+
+namespace arcade {
+
+class carstage6 : public Component {
+public:
+  static inline float speed = 3;
+  static inline bool input = true;
+
+  bool moveleft = false, moveright = false;
+
+  void start() override;
+  void update() override;
+  void moverighttrue() { moveright = true; }
+  void moverightfalse() { moveright = false; }
+  void moverlefttrue() { moveleft = true; }
+  void moverleftfalse() { moveleft = false; }
+};
+
+}  // namespace arcade
