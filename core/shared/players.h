@@ -10,6 +10,11 @@
 
 namespace arcade::shared {
 
+// The runner's jump vector; the fall shaping of the stage props reads it.
+struct ball {
+  static inline Vec3 jump{0, 0, 0};
+};
+
 struct ballmobile {
   static inline bool input = true;
   static inline bool onehit = false;

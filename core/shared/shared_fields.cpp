@@ -14,6 +14,7 @@ void add(const std::string& name, V* p) {
 
 const bool registered = [] {
   using namespace shared;
+  add("ball.jump", &ball::jump);
   add("ballmobile.input", &ballmobile::input);
   add("ballmobile.onehit", &ballmobile::onehit);
   add("ballmobile.speed", &ballmobile::speed);
