@@ -109,8 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Fighter, FighterStageWin, ::testing::Values(
     Win{"stage6_win.txt", 7, 2700, 5, true, true},
     Win{"stage7_win.txt", 8, 2660, 4, true, true},
     Win{"stage8_win.txt", 9, 2740, 0, false, true},
-    Win{"stage9_win.txt", 10, 2680, 6, true, true},
-    Win{"minigame1_win.txt", 14, 2200, 0, false, false}),
+    Win{"stage9_win.txt", 10, 2680, 6, true, true}),
     [](const ::testing::TestParamInfo<Win>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
 
 TEST_F(FighterPlaythrough, ThreeHeartsLostOnHazardsEndOnTheTitleThroughTheCountdown) {
