@@ -81,7 +81,8 @@ TEST_P(DuelPlaythrough, ScriptPlaysTheSceneThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Duel, DuelPlaythrough, ::testing::Values(
     Play{"duel/minigame1_win.txt", 14, 760, {14, 15}, {}, {"Fighter", "Fighter2"}, {"SharedSounds key", "SharedSounds chest"}},
-    Play{"duel/minigame2_win.txt", 15, 700, {15, 6}, {"Runner attack01"}, {"Runner", "Fighter2"}, {}}),
+    Play{"duel/minigame2_win.txt", 15, 700, {15, 6}, {"Runner attack01"}, {"Runner", "Fighter2"}, {}},
+    Play{"minigames/minigame8_win.txt", 21, 3100, {21, 0}, {}, {"Walker", "Fighter2"}, {"popup100 coin"}}),
     [](const ::testing::TestParamInfo<Play>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
 
 }  // namespace
