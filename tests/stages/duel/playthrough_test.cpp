@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,7 @@ struct Play {
   int frames;
   std::vector<int> loads;           // the build indices loaded, the starting scene first
   std::vector<std::string> states;  // animation states that must have played, as "Object state"
-  std::vector<std::string> movers;  // objects that must have left their start, one per player
+  std::vector<std::pair<std::string, float>> movers;  // players and their start x: each must get > 2 units away
   std::vector<std::string> sounds;  // clips that must have played, as "Object clip"
 };
 
@@ -48,8 +49,6 @@ protected:
 
 TEST_P(DuelPlaythrough, ScriptPlaysTheSceneThrough) {
   const Play& p = GetParam();
-  // The first frames show where everyone starts.
-  nlohmann::json start = play(p.scene, p.script, 2);
   nlohmann::json end = play(p.scene, p.script, p.frames);
   ASSERT_TRUE(end.is_object());
   std::vector<int> loads;
@@ -72,17 +71,17 @@ TEST_P(DuelPlaythrough, ScriptPlaysTheSceneThrough) {
     auto where = [](const nlohmann::json& dump, const std::string& name) {
       for (auto& o : dump["objects"])
         if (o["name"] == name) return o["position"][0].get<float>();
-      return -1000.0f;
+      return std::nanf("");
     };
-    for (const std::string& who : p.movers)
-      EXPECT_GT(std::abs(where(before, who) - where(start, who)), 2) << who << " did not play";
+    for (const auto& [who, startX] : p.movers)
+      EXPECT_GT(std::abs(where(before, who) - startX), 2) << who << " did not play";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Duel, DuelPlaythrough, ::testing::Values(
-    Play{"duel/minigame1_win.txt", 14, 760, {14, 15}, {}, {"Fighter", "Fighter2"}, {"SharedSounds key", "SharedSounds chest"}},
-    Play{"duel/minigame2_win.txt", 15, 700, {15, 6}, {"Runner attack01"}, {"Runner", "Fighter2"}, {}},
-    Play{"minigames/minigame8_win.txt", 21, 3100, {21, 0}, {}, {"Walker", "Fighter2"}, {"popup100 coin"}}),
+    Play{"duel/minigame1_win.txt", 14, 760, {14, 15}, {}, {{"Fighter", -11}, {"Fighter2", 11}}, {"SharedSounds key", "SharedSounds chest"}},
+    Play{"duel/minigame2_win.txt", 15, 700, {15, 6}, {"Runner attack01"}, {{"Runner", -12}, {"Fighter2", -12}}, {}},
+    Play{"minigames/minigame8_win.txt", 21, 3100, {21, 0}, {}, {{"Walker", -11}, {"Fighter2", -11}}, {"popup100 coin"}}),
     [](const ::testing::TestParamInfo<Play>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
 
 }  // namespace
