@@ -81,7 +81,10 @@ TEST_P(DuelPlaythrough, ScriptPlaysTheSceneThrough) {
 INSTANTIATE_TEST_SUITE_P(Duel, DuelPlaythrough, ::testing::Values(
     Play{"duel/minigame1_win.txt", 14, 760, {14, 15}, {}, {{"Fighter", -11}, {"Fighter2", 11}}, {"SharedSounds key", "SharedSounds chest"}},
     Play{"duel/minigame2_win.txt", 15, 700, {15, 6}, {"Runner attack01"}, {{"Runner", -12}, {"Fighter2", -12}}, {}},
-    Play{"minigames/minigame8_win.txt", 21, 3100, {21, 0}, {}, {{"Walker", -11}, {"Fighter2", -11}}, {"popup100 coin"}}),
+    Play{"minigames/minigame8_win.txt", 21, 3100, {21, 0}, {}, {{"Walker", -11}, {"Fighter2", -11}}, {"popup100 coin"}},
+    Play{"minigames/bombscene3_win.txt", 24, 160, {24, 24}, {"GradeBoard perfect"}, {}, {}},
+    Play{"minigames/arrowmobile_win.txt", 25, 100, {25, 25}, {"GradeBoard perfect"}, {}, {}},
+    Play{"props/pressstart_win.txt", 29, 30, {29, 1}, {"DemoPlayer1 backleft"}, {}, {}}),
     [](const ::testing::TestParamInfo<Play>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
 
 }  // namespace
