@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Props, FallShaping, ::testing::Values(
 
 struct FinishCase {
   const char* name;
-  int stored;  // under "abc"; -1 nothing stored
+  int stored;  // under "abc"; -1 nothing stored, -2 the hazards' float best score (1342.5)
   int clock;
   int record;  // the best afterwards (also what "abc" then holds, when anything does)
 };
@@ -157,6 +157,7 @@ class FinishPoint : public DuelWorld, public ::testing::WithParamInterface<Finis
 TEST_P(FinishPoint, StopsTheFighterAndKeepsTheLowerClock) {
   const FinishCase& f = GetParam();
   if (f.stored >= 0) e.prefs().setInt("abc", f.stored);
+  if (f.stored == -2) e.prefs().setFloat("abc", 1342.5f);
   load(R"({"name": "Fighter", "tag": "Player"}, {"name": "Second", "tag": "Player2"},
           {"name": "Finish", "components": [{"component": "scorepointmobile"}]})");
   shared::ballmobile::speed = 3;
@@ -166,7 +167,8 @@ TEST_P(FinishPoint, StopsTheFighterAndKeepsTheLowerClock) {
   enter("Finish", "Fighter");
   EXPECT_EQ(shared::ballmobile::speed, 0);
   EXPECT_EQ(timer8::highscore, f.record);
-  if (f.stored < 0) EXPECT_FALSE(e.prefs().hasKey("abc"));
+  if (f.stored == -2) EXPECT_EQ(e.prefs().getFloat("abc", 0), 1342.5f) << "the best score is not overwritten";
+  else if (f.stored < 0) EXPECT_FALSE(e.prefs().hasKey("abc"));
   else EXPECT_EQ(e.prefs().getInt("abc", -1), f.record);
 }
 
@@ -174,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Props, FinishPoint, ::testing::Values(
     FinishCase{"NothingStoredClockAtZero", -1, 0, 0},
     FinishCase{"NothingStoredClockRunning", -1, 35, 0},
     FinishCase{"LowerClockIsTheNewRecord", 40, 30, 30},
-    FinishCase{"HigherClockKeepsTheRecord", 20, 30, 20}),
+    FinishCase{"HigherClockKeepsTheRecord", 20, 30, 20},
+    FinishCase{"FloatBestScoreReadsAsNoRecord", -2, 30, 0}),
     [](const ::testing::TestParamInfo<FinishCase>& i) { return i.param.name; });
 
 TEST_F(DuelWorld, FallingCubeWaitsForTheFighterAndBarrelsRollAfterThreeSeconds) {
