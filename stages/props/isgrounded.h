@@ -8,6 +8,8 @@ class isgrounded : public Component {
 public:
   static inline bool isGrounded = false;
 
+  // A contact counts from its first physics step on.
+  void onCollisionEnter(const Collision&) override { isGrounded = true; }
   void onCollisionStay(const Collision&) override { isGrounded = true; }
   void onCollisionExit(const Collision&) override { isGrounded = false; }
 };
