@@ -65,6 +65,11 @@ inline bool key(Key k) { return engine().input().key(k); }
 inline bool keyDown(Key k) { return engine().input().keyDown(k); }
 inline bool keyUp(Key k) { return engine().input().keyUp(k); }
 
+// Sliders: the value an on-screen slider shows (0 when the object has none); setting it clamps to
+// the slider's range and calls its onChange.
+inline float sliderValue(const GameObject* slider) { return slider && slider->ui ? slider->ui->value : 0; }
+inline void setSliderValue(GameObject* slider, float value) { engine().setSlider(slider, value); }
+
 // Preferences, random numbers, services.
 inline Prefs& prefs() { return engine().prefs(); }
 inline int randomInt(int minInclusive, int maxExclusive) { return engine().randomInt(minInclusive, maxExclusive); }

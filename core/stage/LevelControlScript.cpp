@@ -12,6 +12,7 @@ namespace arcade {
 namespace {
 constexpr int kLastChainStage = 10;  // from the next build index on, a win shows nothing and pays no bonus
 constexpr double kBonusStep = 0.12;  // seconds per converted second
+constexpr int kLastMiniGame = 21;    // the mini-game block ends here: its win goes back to the title
 }
 
 void LevelControlScript::start() {
@@ -69,7 +70,7 @@ void LevelControlScript::youLose() {
   invoke("loadMainMenu", 1);
 }
 
-void LevelControlScript::loadNextLevel() { loadScene(sceneIndex + 1); }
+void LevelControlScript::loadNextLevel() { loadScene(sceneIndex == kLastMiniGame ? 0 : sceneIndex + 1); }
 
 void LevelControlScript::loadMainMenu() { loadScene(0); }
 

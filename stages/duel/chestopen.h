@@ -1,0 +1,23 @@
+// chestopen: the chest of the key-and-chest duel. Only the key's owner opens it; opening stops both
+// players and shows the star-rating panel. Player 1 opening it can no longer be hit.
+#pragma once
+#include "platform/game.h"
+
+namespace arcade {
+
+class chestopen : public Component {
+public:
+  static inline int chestkey = 0;  // the key's owner: 0 nobody, 1 player 1, 2 player 2
+
+  Ref<GameObject> ratingspanel;  // the end-of-stage panel, hidden until the chest opens
+
+  void start() override { chestkey = 0; }
+  void onTriggerEnter(GameObject& other) override;
+
+  Task waiter();
+
+private:
+  void open();
+};
+
+}  // namespace arcade

@@ -1,0 +1,34 @@
+// minigamesmovement: player 1 of the two-player scenes. D / A walk, W or up jumps, A / D and the
+// arrows turn (the arrows only turn); the on-screen buttons walk, turn and jump.
+#pragma once
+#include "core/shared/players.h"
+#include "stages/duel/duelplayer.h"
+
+namespace arcade {
+
+struct minigamesmovementFields : shared::minigamesmovement {
+  static inline Vec3 jump{0, 0, 0};
+};
+
+class minigamesmovement : public duelplayer<minigamesmovementFields> {
+public:
+  bool moveright = false;  // the on-screen right button is held
+  bool moveleft = false;   // the on-screen left button is held
+
+  void start() override;
+  void update() override;
+
+  void moverighttrue() { moveright = true; }
+  void moverightfalse() { moveright = false; }
+  void moverlefttrue() { moveleft = true; }
+  void moverleftfalse() { moveleft = false; }
+  void jumptrue() { jumpIfGrounded(); }
+  void faceleft() {
+    if (moveleft) turnLeft();
+  }
+  void faceright() {
+    if (moveright) turnRight();
+  }
+};
+
+}  // namespace arcade

@@ -1,0 +1,31 @@
+// p2Mainscript: player 2's frame.
+#include "stages/duel/p2Mainscript.h"
+
+namespace arcade {
+
+void p2Mainscript::start() {
+  onehit = true;
+  startPlayer(gameObject()->animator.get());
+}
+
+void p2Mainscript::update() {
+  touchSteps();
+  if (arcade::input().buttonDown("Jump")) jumpIfGrounded();
+  if (key(Key::H) && input) command(+1);
+  if (key(Key::F) && input) command(-1);
+  if (keyDown(Key::T)) jumpIfGrounded();
+  winOnTheClock();
+  if (keyDown(Key::F)) turnLeft();
+  if (keyDown(Key::H)) turnRight();
+}
+
+ARCADE_COMPONENT(p2Mainscript) {
+  registerDuelPlayer(c);
+  c.global("input", &p2Mainscript::input);
+  c.global("onehit", &p2Mainscript::onehit);
+  c.global("speed", &p2Mainscript::speed);
+  c.global("anim", &p2Mainscript::anim);
+  c.global("jump", &p2Mainscript::jump);
+}
+
+}  // namespace arcade

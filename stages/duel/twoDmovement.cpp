@@ -1,0 +1,33 @@
+// twoDmovement: the mini-game walker's frame.
+#include "stages/duel/twoDmovement.h"
+
+#include "core/shared/players.h"
+#include "stages/duel/p2Mainscript.h"
+
+namespace arcade {
+
+void twoDmovement::start() {
+  startPlayer(shared::minigamesmovement::anim.get());
+  p2Mainscript::input = true;
+}
+
+void twoDmovement::update() {
+  touchSteps();
+  if (arcade::input().buttonDown("Jump")) jumpIfGrounded();
+  if (key(Key::D) && input) command(+1);
+  if (key(Key::A) && input) command(-1);
+  if (keyDown(Key::W) || keyDown(Key::Up)) jumpIfGrounded();
+  winOnTheClock();
+  if (keyDown(Key::A) || keyDown(Key::Left)) turnLeft();
+  if (keyDown(Key::D) || keyDown(Key::Right)) turnRight();
+}
+
+ARCADE_COMPONENT(twoDmovement) {
+  registerDuelPlayer(c);
+  c.global("input", &twoDmovement::input);
+  c.global("speed", &twoDmovement::speed);
+  c.global("anim", &twoDmovement::anim);
+  c.global("jump", &twoDmovement::jump);
+}
+
+}  // namespace arcade

@@ -1,0 +1,8 @@
+// animationplay: registration.
+#include "stages/minigames/animationplay.h"
+
+namespace arcade {
+
+ARCADE_COMPONENT(animationplay) { c.global("anim", &animationplay::anim); }
+
+}  // namespace arcade

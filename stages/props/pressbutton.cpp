@@ -1,0 +1,8 @@
+// pressbutton: registration.
+#include "stages/props/pressbutton.h"
+
+namespace arcade {
+
+ARCADE_COMPONENT(pressbutton) {}
+
+}  // namespace arcade
