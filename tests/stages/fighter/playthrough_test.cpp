@@ -82,7 +82,7 @@ TEST_P(FighterStageWin, ScriptWinsTheStageFromItsStart) {
 INSTANTIATE_TEST_SUITE_P(Fighter, FighterStageWin, ::testing::Values(
     Win{"stage1_win.txt", 2, 2300, 1, true, true},
     Win{"stage2_win.txt", 3, 2000, 2, true, true},
-    Win{"stage3_win.txt", 4, 2700, 3, true, true},
+    Win{"stage3_win.txt", 4, 2700, 3, true, true}),
     [](const ::testing::TestParamInfo<Win>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
 
 TEST_F(FighterPlaythrough, ThreeHeartsLostOnHazardsEndOnTheTitleThroughTheCountdown) {
