@@ -142,6 +142,10 @@ public:
   bool call(const UICall& call, GameObject* self, std::optional<int> arg = std::nullopt);
   std::vector<GuiItem>& guiItems() { return gui_; }
   bool guiPressed(const std::string& label);  // consumes a queued press of this label
+  // An immediate-mode slider dragged to a value (by a pointer); the slider drawn at this rectangle
+  // takes it in the next frame.
+  void moveGuiSlider(const GuiRect& rect, float value);
+  bool guiSliderMoved(const GuiRect& rect, float& value);  // consumes a queued move of this slider
 
   // --- Services -----------------------------------------------------------------------------
   Input& input() { return input_; }
@@ -249,6 +253,7 @@ private:
 
   std::vector<GuiItem> gui_;
   std::vector<std::string> guiPresses_, guiPressesNext_;
+  std::vector<std::pair<GuiRect, float>> guiSliderMoves_, guiSliderMovesNext_;
   Ref<GameObject> mouseTarget_;
 
   std::vector<SoundRecord> sounds_;

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/rotation.h"
 
 namespace arcade {
 
@@ -59,6 +60,12 @@ inline const Input& input() { return engine().input(); }
 inline bool key(Key k) { return engine().input().key(k); }
 inline bool keyDown(Key k) { return engine().input().keyDown(k); }
 inline bool keyUp(Key k) { return engine().input().keyUp(k); }
+// "Horizontal", "Vertical" (-1..1) and the raw mouse movement "Mouse X", "Mouse Y".
+inline float axis(const std::string& name) { return engine().input().axis(name); }
+// A locked cursor stays at the window centre and only its movement is read.
+inline void lockCursor(bool on) { engine().input().cursorLocked = on; }
+inline bool cursorLocked() { return engine().input().cursorLocked; }
+inline GameObject* mainCamera() { return engine().mainCamera(); }
 
 // Preferences, random numbers, services.
 inline Prefs& prefs() { return engine().prefs(); }
