@@ -491,6 +491,8 @@ void Engine::frame(double unscaledSeconds) {
   gui_.clear();
   guiPresses_.swap(guiPressesNext_);
   guiPressesNext_.clear();
+  guiPressesAt_.swap(guiPressesAtNext_);
+  guiPressesAtNext_.clear();
   guiSliderMoves_.swap(guiSliderMovesNext_);
   guiSliderMovesNext_.clear();
   each(guiUsers_, [](Component& c) { c.onGUI(); });
@@ -666,11 +668,23 @@ bool Engine::pressGui(const std::string& label) {
   return true;
 }
 
+void Engine::pressGuiAt(const std::string& label, const GuiRect& rect) { guiPressesAtNext_.push_back({label, rect}); }
+
 bool Engine::guiPressed(const std::string& label) {
   auto it = std::find(guiPresses_.begin(), guiPresses_.end(), label);
   if (it == guiPresses_.end()) return false;
   guiPresses_.erase(it);
   return true;
+}
+
+bool Engine::guiPressed(const std::string& label, const GuiRect& rect) {
+  auto at = std::find_if(guiPressesAt_.begin(), guiPressesAt_.end(),
+                         [&](const auto& p) { return p.first == label && p.second == rect; });
+  if (at != guiPressesAt_.end()) {
+    guiPressesAt_.erase(at);
+    return true;
+  }
+  return guiPressed(label);
 }
 
 void Engine::moveGuiSlider(const GuiRect& rect, float value) {

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/rotation.h"
+#include "platform/template_fields.h"
 
 namespace arcade {
 

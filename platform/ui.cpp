@@ -21,7 +21,7 @@ void label(GuiRect r, const std::string& text) { add(GuiItem::Label, r, text); }
 bool button(GuiRect r, const std::string& text) {
   add(GuiItem::Button, r, text);
   Engine* e = Engine::current();
-  return e && e->guiPressed(text);
+  return e && e->guiPressed(text, r);
 }
 float slider(GuiRect r, float value, float lo, float hi) {
   if (Engine* e = Engine::current()) e->guiSliderMoved(r, value);

@@ -161,7 +161,7 @@ void UiPointers::lifted(Engine& engine, int key, const Held& held, float x, floa
     case Target::GuiButton:
       if (click) {
         clicked_.push_back(t);
-        engine.pressGui(t.label);
+        engine.pressGuiAt(t.label, {t.rect.x, t.rect.y, t.rect.w, t.rect.h});
       }
       return;
     case Target::Skip:

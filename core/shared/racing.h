@@ -1,6 +1,7 @@
 // Class-wide fields of the race ranking row and the player-name entry that other rooms write: the
-// time bonus and the score pickups buy ranking places, a one-hit loss resets the row, and the mail
-// room's name entry labels the player's car.
+// time bonus and the score pickups buy ranking places, a one-hit loss resets the row, the mail
+// room's name entry labels the player's car, and a camera that rides along marks the player as in
+// the car.
 #pragma once
 #include <string>
 
@@ -14,6 +15,10 @@ struct livescore {
 
 struct username {
   static inline std::string thename;
+};
+
+struct entercar {
+  static inline bool inVehicle = false;  // the player sits in the car
 };
 
 }  // namespace arcade::shared

@@ -43,6 +43,7 @@ const bool registered = [] {
   add("livescore.correction", &livescore::correction);
   add("livescore.youloose", &livescore::youloose);
   add("username.thename", &username::thename);
+  add("entercar.inVehicle", &entercar::inVehicle);
   return true;
 }();
 

@@ -229,6 +229,28 @@ void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float 
   ImGui::PopID();
 }
 
+std::string UiView::wrapped(const std::string& s, float size, float width) const {
+  // Breaks at spaces so a caption longer than its box goes on under itself instead of out of the panel.
+  ImFont* f = font(size);
+  if (width <= 0 || f->CalcTextSizeA(size, FLT_MAX, 0, s.c_str()).x <= width) return s;
+  std::string out, line;
+  size_t start = 0;
+  while (start <= s.size()) {
+    size_t end = s.find(' ', start);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(start, end - start);
+    std::string tryLine = line.empty() ? word : line + " " + word;
+    if (!line.empty() && f->CalcTextSizeA(size, FLT_MAX, 0, tryLine.c_str()).x > width) {
+      out += line + "\n";
+      line = word;
+    } else {
+      line = tryLine;
+    }
+    start = end + 1;
+  }
+  return out + line;
+}
+
 void UiView::drawGui(Engine& engine, ImDrawList* dl) {
   ImVec2 mouse = ImGui::GetIO().MousePos;
   const ImU32 white = IM_COL32(255, 255, 255, 255);
@@ -242,7 +264,7 @@ void UiView::drawGui(Engine& engine, ImDrawList* dl) {
         text(dl, g.text, kGuiFont, {r.x, r.y + 4, r.w, kGuiFont}, white, 0.5f, 0);
         break;
       case GuiItem::Label:
-        text(dl, g.text, kGuiFont, r, white, 0, 0);
+        text(dl, wrapped(g.text, kGuiFont, r.w), kGuiFont, r, white, 0, 0);
         break;
       case GuiItem::Button: {
         bool pressed = pointers_.pressingGui(g.text);

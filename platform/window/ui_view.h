@@ -41,6 +41,7 @@ private:
   void drawGui(Engine& engine, ImDrawList* dl);
   void drawAdvert(Engine& engine, float w, float h);
   ImFont* font(float size) const;
+  std::string wrapped(const std::string& s, float size, float width) const;
   void text(ImDrawList* dl, const std::string& s, float size, const ScreenRect& r, unsigned color, float alignX,
             float alignY) const;
 
