@@ -1,4 +1,5 @@
-// Components switched on and off, immediate-mode sliders dragged by a pointer, and the scene's light.
+// Components switched on and off, immediate-mode sliders dragged by a pointer, raw mouse movement and
+// the scene's light.
 #include <gtest/gtest.h>
 
 #include "platform/game.h"
@@ -109,6 +110,19 @@ TEST_F(EngineHooks, ASliderValueOutsideReversedBoundsIsHeldWithinThem) {
   probe->value = 2;
   frames(1);
   EXPECT_FLOAT_EQ(probe->value, 0.75f);
+}
+
+TEST_F(EngineHooks, TheFirstPointerPositionIsNotAMouseMovement) {
+  load("");
+  e.input().push({InputEvent::MouseMove, Key::A, 0, 640, 360, {}});
+  frames(1);
+  EXPECT_EQ(e.input().axis("Mouse X"), 0);
+  EXPECT_EQ(e.input().axis("Mouse Y"), 0);
+  e.input().push({InputEvent::MouseMove, Key::A, 0, 650, 340, {}});
+  e.input().push({InputEvent::MouseDelta, Key::A, 0, 5, 0, {}});  // a locked cursor's raw movement adds up
+  frames(1);
+  EXPECT_FLOAT_EQ(e.input().axis("Mouse X"), 1.5f);
+  EXPECT_FLOAT_EQ(e.input().axis("Mouse Y"), -2);
 }
 
 TEST_F(EngineHooks, TheSceneLightIsReadWithItsShadowSettings) {
