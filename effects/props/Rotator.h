@@ -1,5 +1,4 @@
-// Turning props. `Rotator` turns about its own axes by `direction` × `speed` degrees a second;
-// `rotator` and `rotationscript` turn about the scene's up axis at 90 degrees a second.
+// Turns its object about its own axes by `direction` × `speed` degrees a second.
 #pragma once
 #include "platform/game.h"
 
@@ -12,16 +11,5 @@ public:
 
   void update() override;
 };
-
-class UpTurner : public Component {
-public:
-  float speed = 1;
-
-  void start() override { speed = 1; }
-  void update() override;
-};
-
-class rotator : public UpTurner {};
-class rotationscript : public UpTurner {};
 
 }  // namespace arcade
