@@ -10,8 +10,8 @@ struct Light {
   float intensity = 1;
   bool shadows = true;
   // How far (scene units) a surface may lie behind the nearest one the light sees and still count as
-  // lit. Too little and surfaces shadow themselves in stripes; too much and shadows come loose from
-  // the objects that cast them. Held within 0 and 2 when drawn.
+  // lit, on top of the shadow map's own texel margin. Too much and shadows come loose from the objects
+  // that cast them. Held within 0 and 2 when drawn.
   float shadowBias = 0.05f;
   float shadowStrength = 0.8f;  // 0: shadows invisible, 1: shadowed parts get no direct light
 };

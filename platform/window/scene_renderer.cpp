@@ -29,9 +29,11 @@ uniform vec3 uLightColor;
 out vec4 vBase;
 out vec3 vDirect;
 out vec4 vLightPos;
+out float vFacing;
 void main() {
   vec3 n = normalize(uNormal * aNormal);
-  float diffuse = max(dot(n, uToLight), 0.0);
+  vFacing = dot(n, uToLight);
+  float diffuse = max(vFacing, 0.0);
   float sky = 0.5 + 0.5 * n.y;
   vBase = vec4(uColor.rgb * (0.32 + 0.08 * sky), uColor.a);
   vDirect = uColor.rgb * uLightColor * (0.62 * diffuse);
@@ -39,28 +41,29 @@ void main() {
   gl_Position = uMvp * vec4(aPos, 1.0);
 })";
 
-// Shadowed fragments keep the ambient part and lose (a share of) the direct light; nine taps of the
-// shadow map soften the edge.
+// Shadowed fragments keep the ambient part and lose (a share of) the direct light; the shadow map's
+// filtered comparison softens the edge by a texel.
 const char* const kLitFragment = R"(#version 330 core
 in vec4 vBase;
 in vec3 vDirect;
 in vec4 vLightPos;
+in float vFacing;
 uniform sampler2DShadow uShadow;
 uniform int uShadowOn;
 uniform float uBias;
+uniform float uTexelBias;
 uniform float uStrength;
 out vec4 oColor;
 void main() {
   float lit = 1.0;
   if (uShadowOn != 0) {
     vec3 p = vLightPos.xyz * 0.5 + 0.5;
-    if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
-      vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
-      float sum = 0.0;
-      for (int i = -1; i <= 1; ++i)
-        for (int j = -1; j <= 1; ++j) sum += texture(uShadow, vec3(p.xy + vec2(i, j) * texel, p.z - uBias));
-      lit = mix(1.0, sum / 9.0, uStrength);
-    }
+    // On top of the light's own bias, the depth a surface spans across one shadow-map texel: more
+    // where the light grazes it.
+    float c = clamp(vFacing, 0.05, 1.0);
+    float slope = min(sqrt(1.0 - c * c) / c, 4.0);
+    if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
+      lit = mix(1.0, texture(uShadow, vec3(p.xy, p.z - uBias - uTexelBias * (0.5 + slope))), uStrength);
   }
   oColor = vec4(vBase.rgb + vDirect * lit, vBase.a);
 })";
@@ -196,6 +199,7 @@ bool SceneRenderer::init(std::string& error) {
   lit_.shadowOn = glGetUniformLocation(lit_.id, "uShadowOn");
   lit_.bias = glGetUniformLocation(lit_.id, "uBias");
   lit_.strength = glGetUniformLocation(lit_.id, "uStrength");
+  lit_.texelBias = glGetUniformLocation(lit_.id, "uTexelBias");
   unsigned depth = link(ShadowMap::kVertexShader, ShadowMap::kFragmentShader, error);
   if (!depth || !shadows_.init(depth, error)) return false;
   billboard_.mvp = glGetUniformLocation(billboard_.id, "uMvp");
@@ -312,6 +316,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     glUniformMatrix4fv(lit_.lightViewProj, 1, GL_FALSE, shadows_.lightViewProj().m);
     glUniform1f(lit_.bias, std::clamp(sun->light->shadowBias, 0.0f, 2.0f) * shadows_.depthPerUnit());
     glUniform1f(lit_.strength, std::clamp(sun->light->shadowStrength, 0.0f, 1.0f));
+    glUniform1f(lit_.texelBias, shadows_.texelSize() * shadows_.depthPerUnit());
   }
   auto drawOne = [&](const GameObject& obj) {
     const RenderShape& r = *obj.render;

@@ -31,7 +31,7 @@ private:
   struct Program {
     unsigned id = 0;
     int mvp = -1, normal = -1, color = -1, toLight = -1;
-    int model = -1, lightViewProj = -1, lightColor = -1, shadow = -1, shadowOn = -1, bias = -1, strength = -1;
+    int model = -1, lightViewProj = -1, lightColor = -1, shadow = -1, shadowOn = -1, bias = -1, strength = -1, texelBias = -1;
   };
   void drawParticles(Engine& engine, const float* viewProj);
 

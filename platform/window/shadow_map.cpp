@@ -69,6 +69,7 @@ void ShadowMap::fit(Vec3 direction, Vec3 lo, Vec3 hi) {
   m[2] = f.x / h.z; m[6] = f.y / h.z; m[10] = f.z / h.z; m[14] = -c.z / h.z;
   m[3] = 0; m[7] = 0; m[11] = 0; m[15] = 1;
   depthPerUnit_ = 0.5f / h.z;  // clip z spans 2 over the box depth, texture depth spans 1
+  texelSize_ = 2 * std::max(h.x, h.y) / float(kSize);
 }
 
 void ShadowMap::begin() {

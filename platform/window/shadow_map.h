@@ -10,7 +10,7 @@ namespace arcade {
 
 class ShadowMap {
 public:
-  static constexpr int kSize = 2048;
+  static constexpr int kSize = 1024;
 
   ShadowMap() = default;
   ~ShadowMap();
@@ -33,6 +33,8 @@ public:
   // Depth units per scene unit along the light, to turn a bias in scene units into depth.
   float depthPerUnit() const { return depthPerUnit_; }
   unsigned texture() const { return depthTex_; }
+  // The width of one texel across the light, in scene units.
+  float texelSize() const { return texelSize_; }
 
 private:
   unsigned fbo_ = 0, depthTex_ = 0, program_ = 0;
@@ -40,6 +42,7 @@ private:
   int previousFbo_ = 0;
   Mat4 lightViewProj_;
   float depthPerUnit_ = 1;
+  float texelSize_ = 0;
 };
 
 }  // namespace arcade
