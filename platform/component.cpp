@@ -12,6 +12,14 @@ namespace arcade {
 
 const std::string& Component::className() const { return info_->name; }
 
+void Component::setEnabled(bool on) {
+  if (enabled == on) return;
+  enabled = on;
+  if (!alive() || !awoken_ || !object_ || !object_->activeInHierarchy()) return;
+  if (on) onEnable();
+  else onDisable();
+}
+
 void Component::startCoroutine(const std::string& name) {
   auto it = info_->sequences.find(name);
   if (it == info_->sequences.end()) {

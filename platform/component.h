@@ -34,6 +34,12 @@ public:
   virtual void lateUpdate() {}   // every frame, after timed sequences resumed
   virtual void onGUI() {}        // every frame: immediate-mode panels
   virtual void onDestroy() {}
+  // While its object is in play: after awake() and whenever the component or its object is switched
+  // on again (onEnable); when either is switched off or destroyed (onDisable).
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  // Switches the component on or off, with the calls above. A disabled component gets no calls.
+  void setEnabled(bool on);
   // Contacts, after each physics step.
   virtual void onTriggerEnter(GameObject& /*other*/) {}
   virtual void onTriggerStay(GameObject& /*other*/) {}

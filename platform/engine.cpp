@@ -224,6 +224,7 @@ GameObject* Engine::build(const ObjectTemplate& t, GameObject* parent,
   if (t.body) { obj->body = std::make_unique<Rigidbody>(); obj->body->desc = *t.body; obj->body->owner = obj; }
   if (t.ui) obj->ui = std::make_unique<UIElement>(*t.ui);
   if (t.camera) obj->camera = std::make_unique<Camera>(*t.camera);
+  if (t.light) obj->light = std::make_unique<Light>(*t.light);
   if (t.particles) { obj->particles = std::make_unique<ParticleEffect>(*t.particles); obj->particles->owner = obj; }
   if (t.animation) {
     auto a = std::make_unique<Animator>();
@@ -338,6 +339,7 @@ void Engine::awaken(GameObject& obj) {
     if (!c->awoken_ && c->alive()) {
       c->awoken_ = true;
       c->awake();
+      if (c->enabled && c->alive() && obj.activeInHierarchy_) c->onEnable();
     }
     if (obj.destroyed_) return;
   }
@@ -353,6 +355,12 @@ void Engine::activeChanged(GameObject& obj, bool nowActive) {
     return;
   }
   if (obj.collider || obj.body) physics_->activeChanged(obj);
+  for (size_t i = 0; i < obj.components_.size(); ++i) {
+    Component* c = obj.components_[i].get();
+    if (!c->alive() || !c->awoken_ || !c->enabled) continue;
+    if (nowActive) c->onEnable();
+    else c->onDisable();
+  }
   for (auto& s : obj.sounds)
     if (s->music && s->voice >= 0) audio_->pause(s->voice, !nowActive);
   if (!nowActive && obj.ui) obj.ui->held = false;
@@ -362,11 +370,13 @@ void Engine::destroyNow(GameObject* obj) {
   if (!obj || obj->destroyed_) return;
   std::vector<GameObject*> kids = obj->children_;
   for (GameObject* k : kids) destroyNow(k);
+  const bool wasActive = obj->activeInHierarchy_;
   obj->destroyed_ = true;
   obj->activeInHierarchy_ = false;
   physics_->removed(*obj);
   for (auto& c : obj->components_) {
     if (!c->alive()) continue;
+    if (c->awoken_ && c->enabled && wasActive) c->onDisable();
     if (c->awoken_) c->onDestroy();
     c->stopAllCoroutines();
     c->cancelInvoke();
@@ -396,6 +406,7 @@ void Engine::destroyAfter(GameObject* obj, float seconds) {
 
 void Engine::destroyComponent(Component* c) {
   if (!c || !c->alive()) return;
+  if (c->awoken_ && c->enabled && c->object_->activeInHierarchy_) c->onDisable();
   if (c->awoken_) c->onDestroy();
   c->stopAllCoroutines();
   c->cancelInvoke();
@@ -482,6 +493,10 @@ void Engine::frame(double unscaledSeconds) {
   gui_.clear();
   guiPresses_.swap(guiPressesNext_);
   guiPressesNext_.clear();
+  guiPressesAt_.swap(guiPressesAtNext_);
+  guiPressesAtNext_.clear();
+  guiSliderMoves_.swap(guiSliderMovesNext_);
+  guiSliderMovesNext_.clear();
   each(guiUsers_, [](Component& c) { c.onGUI(); });
 
   endOfFrame();
@@ -657,10 +672,36 @@ bool Engine::pressGui(const std::string& label) {
   return true;
 }
 
+void Engine::pressGuiAt(const std::string& label, const GuiRect& rect) { guiPressesAtNext_.push_back({label, rect}); }
+
 bool Engine::guiPressed(const std::string& label) {
   auto it = std::find(guiPresses_.begin(), guiPresses_.end(), label);
   if (it == guiPresses_.end()) return false;
   guiPresses_.erase(it);
+  return true;
+}
+
+bool Engine::guiPressed(const std::string& label, const GuiRect& rect) {
+  auto at = std::find_if(guiPressesAt_.begin(), guiPressesAt_.end(),
+                         [&](const auto& p) { return p.first == label && p.second == rect; });
+  if (at != guiPressesAt_.end()) {
+    guiPressesAt_.erase(at);
+    return true;
+  }
+  return guiPressed(label);
+}
+
+void Engine::moveGuiSlider(const GuiRect& rect, float value) {
+  for (auto& [r, v] : guiSliderMovesNext_)
+    if (r == rect) { v = value; return; }  // the last position of a drag counts
+  guiSliderMovesNext_.push_back({rect, value});
+}
+
+bool Engine::guiSliderMoved(const GuiRect& rect, float& value) {
+  auto it = std::find_if(guiSliderMoves_.begin(), guiSliderMoves_.end(), [&](const auto& m) { return m.first == rect; });
+  if (it == guiSliderMoves_.end()) return false;
+  value = it->second;
+  guiSliderMoves_.erase(it);
   return true;
 }
 

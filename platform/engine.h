@@ -143,6 +143,14 @@ public:
   bool call(const UICall& call, GameObject* self, std::optional<int> arg = std::nullopt);
   std::vector<GuiItem>& guiItems() { return gui_; }
   bool guiPressed(const std::string& label);  // consumes a queued press of this label
+  // A pointer's press of the button drawn at `rect`, so that two panels' buttons of one caption stay
+  // apart; guiPressed(label, rect) consumes it (or a press by label alone).
+  void pressGuiAt(const std::string& label, const GuiRect& rect);
+  bool guiPressed(const std::string& label, const GuiRect& rect);
+  // An immediate-mode slider dragged to a value (by a pointer); the slider drawn at this rectangle
+  // takes it in the next frame.
+  void moveGuiSlider(const GuiRect& rect, float value);
+  bool guiSliderMoved(const GuiRect& rect, float& value);  // consumes a queued move of this slider
 
   // --- Services -----------------------------------------------------------------------------
   Input& input() { return input_; }
@@ -261,6 +269,8 @@ private:
 
   std::vector<GuiItem> gui_;
   std::vector<std::string> guiPresses_, guiPressesNext_;
+  std::vector<std::pair<std::string, GuiRect>> guiPressesAt_, guiPressesAtNext_;
+  std::vector<std::pair<GuiRect, float>> guiSliderMoves_, guiSliderMovesNext_;
   Ref<GameObject> mouseTarget_;
 
   std::vector<SoundRecord> sounds_;

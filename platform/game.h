@@ -11,6 +11,8 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/rotation.h"
+#include "platform/template_fields.h"
 
 namespace arcade {
 
@@ -64,6 +66,12 @@ inline const Input& input() { return engine().input(); }
 inline bool key(Key k) { return engine().input().key(k); }
 inline bool keyDown(Key k) { return engine().input().keyDown(k); }
 inline bool keyUp(Key k) { return engine().input().keyUp(k); }
+// "Horizontal", "Vertical" (-1..1) and the raw mouse movement "Mouse X", "Mouse Y".
+inline float axis(const std::string& name) { return engine().input().axis(name); }
+// A locked cursor stays at the window centre and only its movement is read.
+inline void lockCursor(bool on) { engine().input().cursorLocked = on; }
+inline bool cursorLocked() { return engine().input().cursorLocked; }
+inline GameObject* mainCamera() { return engine().mainCamera(); }
 
 // Sliders: the value an on-screen slider shows (0 when the object has none); setting it clamps to
 // the slider's range and calls its onChange.

@@ -45,15 +45,20 @@ void Input::beginFrame() {
       case InputEvent::MouseUp: {
         int b = std::clamp(e.id, 0, 2);
         mouse_ = {e.x, e.y};
+        mouseKnown_ = true;
         bool press = e.kind == InputEvent::MouseDown;
         if (mouseHeld_[b] != press) (press ? mouseDown_ : mouseUp_)[b] = true;
         mouseHeld_[b] = press;
         break;
       }
       case InputEvent::MouseMove:
-        mouseDelta_.x += e.x - mouse_.x;
-        mouseDelta_.y += e.y - mouse_.y;
+        // The first position seen is where the pointer is, not a movement from the corner.
+        if (mouseKnown_) {
+          mouseDelta_.x += e.x - mouse_.x;
+          mouseDelta_.y += e.y - mouse_.y;
+        }
         mouse_ = {e.x, e.y};
+        mouseKnown_ = true;
         break;
       case InputEvent::MouseDelta:
         mouseDelta_.x += e.x;

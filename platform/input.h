@@ -86,6 +86,7 @@ private:
   bool anyDown_ = false;
   std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
   Vec2 mouse_, mouseDelta_;
+  bool mouseKnown_ = false;  // a pointer position has been seen
   std::vector<Touch> touches_;
   std::map<std::string, float> axisOverride_;
   int screenW_ = 1280, screenH_ = 720;

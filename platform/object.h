@@ -7,6 +7,7 @@
 
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/light.h"
 #include "platform/math.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
@@ -82,6 +83,7 @@ public:
   std::vector<std::unique_ptr<AudioSource>> sounds;
   std::unique_ptr<ParticleEffect> particles;
   std::unique_ptr<Camera> camera;
+  std::unique_ptr<Light> light;
   AudioSource* sound(size_t i = 0) const { return i < sounds.size() ? sounds[i].get() : nullptr; }
   Rigidbody* addRigidbody(const BodyDesc& desc = {});
 

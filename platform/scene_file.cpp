@@ -289,6 +289,18 @@ Camera cameraDesc(Context c, const json& j) {
   return cam;
 }
 
+Light lightDesc(Context c, const json& j) {
+  c.field = "light";
+  onlyKeys(c, j, {"color", "intensity", "shadows", "shadowBias", "shadowStrength"});
+  Light l;
+  if (j.contains("color")) l.color = color(c, j["color"]);
+  if (j.contains("intensity")) l.intensity = num(c, j["intensity"]);
+  if (j.contains("shadows")) l.shadows = boolean(c, j["shadows"]);
+  if (j.contains("shadowBias")) l.shadowBias = num(c, j["shadowBias"]);
+  if (j.contains("shadowStrength")) l.shadowStrength = num(c, j["shadowStrength"]);
+  return l;
+}
+
 // Names that object and template fields may refer to; checked after the whole scene is read.
 struct PendingRef {
   Context where;
@@ -348,7 +360,7 @@ struct Reader {
     o.name = str(c, j["name"]);
     c.object = parentPath.empty() ? o.name : parentPath + "/" + o.name;
     onlyKeys(c, j, {"name", "tag", "active", "position", "rotation", "scale", "shape", "color", "size", "collider",
-                    "body", "ui", "animation", "sounds", "particles", "camera", "surviveLoads", "components",
+                    "body", "ui", "animation", "sounds", "particles", "camera", "light", "surviveLoads", "components",
                     "children", "comment"});
     objectNames.insert(o.name);
     ++count;
@@ -375,6 +387,7 @@ struct Reader {
     if (j.contains("animation")) o.animation = animatorDesc(c, j["animation"]);
     if (j.contains("particles")) o.particles = particleDesc(c, j["particles"]);
     if (j.contains("camera")) o.camera = cameraDesc(c, j["camera"]);
+    if (j.contains("light")) o.light = lightDesc(c, j["light"]);
     if (field("sounds")) {
       if (!j["sounds"].is_array()) c.fail("\"sounds\" must be a list");
       for (auto& s : j["sounds"]) o.sounds.push_back(soundDesc(c, s));

@@ -20,6 +20,7 @@
 
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/light.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/registry.h"
@@ -61,6 +62,7 @@ struct ObjectTemplate {
   std::vector<SoundDesc> sounds;
   std::optional<ParticleEffect> particles;
   std::optional<Camera> camera;
+  std::optional<Light> light;
   std::vector<ComponentDesc> components;
   std::vector<ObjectTemplate> children;
 };

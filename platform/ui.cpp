@@ -21,11 +21,19 @@ void label(GuiRect r, const std::string& text) { add(GuiItem::Label, r, text); }
 bool button(GuiRect r, const std::string& text) {
   add(GuiItem::Button, r, text);
   Engine* e = Engine::current();
-  return e && e->guiPressed(text);
+  return e && e->guiPressed(text, r);
 }
 float slider(GuiRect r, float value, float lo, float hi) {
+  if (Engine* e = Engine::current()) e->guiSliderMoved(r, value);
+  value = std::clamp(value, std::min(lo, hi), std::max(lo, hi));
   add(GuiItem::Slider, r, "", value, lo, hi);
-  return std::clamp(value, lo, hi);
+  return value;
+}
+float sliderValueAt(const GuiRect& r, float lo, float hi, float px) {
+  // The thumb's centre runs from 6 pixels in at either end, as the window draws it.
+  float span = r.w - 12;
+  float t = span > 0 ? std::clamp((px - r.x - 6) / span, 0.0f, 1.0f) : 0.0f;
+  return lo + (hi - lo) * t;
 }
 }  // namespace gui
 

@@ -60,6 +60,7 @@ struct UIElement {
 // Immediate-mode elements drawn this frame by components' onGUI.
 struct GuiRect {
   float x = 0, y = 0, w = 100, h = 30;  // pixels from the top-left corner
+  constexpr bool operator==(const GuiRect&) const = default;
 };
 struct GuiItem {
   enum Kind { Box, Label, Button, Slider } kind;
@@ -73,7 +74,11 @@ void box(GuiRect r, const std::string& text);
 void label(GuiRect r, const std::string& text);
 // True in the frame the button was pressed.
 bool button(GuiRect r, const std::string& text);
-float slider(GuiRect r, float value, float minValue, float maxValue);
+// A horizontal slider from leftValue at its left end to rightValue at its right end (either may be
+// the larger); returns the value, moved to where a pointer drags it.
+float slider(GuiRect r, float value, float leftValue, float rightValue);
+// The value of a slider at a pointer's x position (pixels from the left of the screen).
+float sliderValueAt(const GuiRect& r, float leftValue, float rightValue, float pointerX);
 }  // namespace gui
 
 // Label helpers for components: set the text of an object's label (no-op when the object has none).

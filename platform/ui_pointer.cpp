@@ -20,6 +20,7 @@ bool UiPointers::Target::same(const Target& o) const {
   switch (kind) {
     case Object: return object.get() && object.get() == o.object.get();
     case GuiButton: return label == o.label;
+    case GuiSlider: return rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h;
     case Skip: return true;
     case None: return false;
   }
@@ -55,8 +56,11 @@ void UiPointers::layout(Engine& engine, float w, float h) {
     if (k == UIKind::Button || k == UIKind::Slider || k == UIKind::InputField)
       targets_.push_back({Target::Object, obj.get(), "", layoutRect(*obj->ui, w, h)});
   }
-  for (const GuiItem& g : engine.guiItems())
-    if (g.kind == GuiItem::Button) targets_.push_back({Target::GuiButton, nullptr, g.text, {g.rect.x, g.rect.y, g.rect.w, g.rect.h}});
+  for (const GuiItem& g : engine.guiItems()) {
+    ScreenRect r{g.rect.x, g.rect.y, g.rect.w, g.rect.h};
+    if (g.kind == GuiItem::Button) targets_.push_back({Target::GuiButton, nullptr, g.text, r});
+    if (g.kind == GuiItem::Slider) targets_.push_back({Target::GuiSlider, nullptr, "", r, g.minValue, g.maxValue});
+  }
 }
 
 const UiPointers::Target* UiPointers::hit(float x, float y) const {
@@ -124,6 +128,10 @@ void UiPointers::route(Engine& engine, float w, float h) {
     if (it == held_.end()) continue;
     it->second.x = p.x;
     it->second.y = p.y;
+    if (const Target& t = it->second.target; t.kind == Target::GuiSlider) {
+      GuiRect r{t.rect.x, t.rect.y, t.rect.w, t.rect.h};
+      engine.moveGuiSlider(r, gui::sliderValueAt(r, t.leftValue, t.rightValue, p.x));
+    }
     if (p.ended) {
       Held done = it->second;
       held_.erase(it);
@@ -153,7 +161,7 @@ void UiPointers::lifted(Engine& engine, int key, const Held& held, float x, floa
     case Target::GuiButton:
       if (click) {
         clicked_.push_back(t);
-        engine.pressGui(t.label);
+        engine.pressGuiAt(t.label, {t.rect.x, t.rect.y, t.rect.w, t.rect.h});
       }
       return;
     case Target::Skip:
@@ -162,6 +170,7 @@ void UiPointers::lifted(Engine& engine, int key, const Held& held, float x, floa
         engine.atFrameStart([&engine] { if (engine.ads().showing()) engine.ads().finish(ShowResult::Skipped); });
       }
       return;
+    case Target::GuiSlider:
     case Target::None: return;
   }
 }

@@ -1,7 +1,8 @@
 // On-screen buttons pressed by pointers: the mouse and every touch of the engine's input snapshot,
 // real or scripted. A click fires when a pointer pressed on a button is lifted over it; a steering
 // button (onDown/onUp) is held from the first pointer's press to the last one's release, wherever it
-// moves meanwhile. Presses reach the engine at the start of the next frame, like scripted presses.
+// moves meanwhile; an immediate-mode slider follows the pointer that pressed on it until it is lifted.
+// Presses reach the engine at the start of the next frame, like scripted presses.
 // Nothing here draws or knows SDL: only the engine's UI model and input.
 #pragma once
 #include <map>
@@ -42,10 +43,11 @@ public:
 
 private:
   struct Target {
-    enum Kind { None, Object, GuiButton, Skip } kind = None;
+    enum Kind { None, Object, GuiButton, Skip, GuiSlider } kind = None;
     Ref<GameObject> object;
     std::string label;
     ScreenRect rect;
+    float leftValue = 0, rightValue = 1;  // immediate-mode sliders
     bool same(const Target& o) const;
   };
   struct Held {

@@ -1,5 +1,5 @@
-// Scene drawing: one shader for the shapes, lit per vertex (cheap for a software renderer), one for
-// round particle billboards that fade.
+// Scene drawing: one shader for the shapes, lit per vertex (cheap for a software renderer) and shadowed
+// per pixel by the scene's light, one for round particle billboards that fade.
 #include "platform/window/scene_renderer.h"
 
 #include <algorithm>
@@ -20,22 +20,53 @@ const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uMvp;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
 uniform mat3 uNormal;
 uniform vec4 uColor;
 uniform vec3 uToLight;
-out vec4 vColor;
+uniform vec3 uLightColor;
+out vec4 vBase;
+out vec3 vDirect;
+out vec4 vLightPos;
+out float vFacing;
 void main() {
   vec3 n = normalize(uNormal * aNormal);
-  float diffuse = max(dot(n, uToLight), 0.0);
+  vFacing = dot(n, uToLight);
+  float diffuse = max(vFacing, 0.0);
   float sky = 0.5 + 0.5 * n.y;
-  vColor = vec4(uColor.rgb * (0.32 + 0.08 * sky + 0.62 * diffuse), uColor.a);
+  vBase = vec4(uColor.rgb * (0.32 + 0.08 * sky), uColor.a);
+  vDirect = uColor.rgb * uLightColor * (0.62 * diffuse);
+  vLightPos = uLightViewProj * uModel * vec4(aPos, 1.0);
   gl_Position = uMvp * vec4(aPos, 1.0);
 })";
 
+// Shadowed fragments keep the ambient part and lose (a share of) the direct light; the shadow map's
+// filtered comparison softens the edge by a texel.
 const char* const kLitFragment = R"(#version 330 core
-in vec4 vColor;
+in vec4 vBase;
+in vec3 vDirect;
+in vec4 vLightPos;
+in float vFacing;
+uniform sampler2DShadow uShadow;
+uniform int uShadowOn;
+uniform float uBias;
+uniform float uTexelBias;
+uniform float uStrength;
 out vec4 oColor;
-void main() { oColor = vColor; })";
+void main() {
+  float lit = 1.0;
+  if (uShadowOn != 0) {
+    vec3 p = vLightPos.xyz * 0.5 + 0.5;
+    // On top of the light's own bias, the depth a surface spans across one shadow-map texel: more
+    // where the light grazes it.
+    float c = clamp(vFacing, 0.05, 1.0);
+    float slope = min(sqrt(1.0 - c * c) / c, 4.0);
+    if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
+      lit = mix(1.0, texture(uShadow, vec3(p.xy, p.z - uBias - uTexelBias * (0.5 + slope))), uStrength);
+  }
+  oColor = vec4(vBase.rgb + vDirect * lit, vBase.a);
+})";
 
 const char* const kBillboardVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -161,6 +192,16 @@ bool SceneRenderer::init(std::string& error) {
   lit_.normal = glGetUniformLocation(lit_.id, "uNormal");
   lit_.color = glGetUniformLocation(lit_.id, "uColor");
   lit_.toLight = glGetUniformLocation(lit_.id, "uToLight");
+  lit_.model = glGetUniformLocation(lit_.id, "uModel");
+  lit_.lightViewProj = glGetUniformLocation(lit_.id, "uLightViewProj");
+  lit_.lightColor = glGetUniformLocation(lit_.id, "uLightColor");
+  lit_.shadow = glGetUniformLocation(lit_.id, "uShadow");
+  lit_.shadowOn = glGetUniformLocation(lit_.id, "uShadowOn");
+  lit_.bias = glGetUniformLocation(lit_.id, "uBias");
+  lit_.strength = glGetUniformLocation(lit_.id, "uStrength");
+  lit_.texelBias = glGetUniformLocation(lit_.id, "uTexelBias");
+  unsigned depth = link(ShadowMap::kVertexShader, ShadowMap::kFragmentShader, error);
+  if (!depth || !shadows_.init(depth, error)) return false;
   billboard_.mvp = glGetUniformLocation(billboard_.id, "uMvp");
 
   for (Shape s : {Shape::Box, Shape::Sphere, Shape::Capsule, Shape::Cylinder, Shape::Plane}) {
@@ -224,15 +265,68 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
+  auto placement = [](const GameObject& obj) {
+    return modelMatrix(obj.position(), obj.rotation(), scaled(obj.render->size, obj.lossyScale()));
+  };
+
+  // The scene's directional light, if it has one: its colour, and its shadow map drawn from the
+  // shapes near the camera.
+  const GameObject* sun = nullptr;
+  for (const auto& obj : engine.objects())
+    if (obj->light && obj->activeInHierarchy() && !obj->destroyed()) { sun = obj.get(); break; }
+  const bool shadowed = sun && sun->light->shadows && !opaque.empty();
+  if (shadowed) {
+    constexpr float kReach = 60;  // shadows are drawn within this distance of the camera
+    Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (const Drawn& d : opaque) {
+      Vec3 p = d.obj->position();
+      if (distance(p, camPos) > kReach) continue;
+      Vec3 e = scaled(d.obj->render->size, d.obj->lossyScale());
+      float ext = std::min(0.5f * e.length(), kReach);
+      lo = {std::min(lo.x, p.x - ext), std::min(lo.y, p.y - ext), std::min(lo.z, p.z - ext)};
+      hi = {std::max(hi.x, p.x + ext), std::max(hi.y, p.y + ext), std::max(hi.z, p.z + ext)};
+    }
+    if (lo.x > hi.x) lo = hi = camPos;
+    shadows_.fit(sun->forward(), lo, hi);
+    shadows_.begin();
+    for (const Drawn& d : opaque) {
+      shadows_.caster(placement(*d.obj));
+      const Mesh& m = meshes_[size_t(d.obj->render->shape)];
+      glBindVertexArray(m.vao);
+      glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr);
+    }
+    shadows_.end(width, height);
+  }
+
   glUseProgram(lit_.id);
-  glUniform3fv(lit_.toLight, 1, kToLight);
+  if (sun) {
+    Vec3 toLight = -sun->forward();
+    const Light& l = *sun->light;
+    glUniform3f(lit_.toLight, toLight.x, toLight.y, toLight.z);
+    glUniform3f(lit_.lightColor, l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity);
+  } else {
+    glUniform3fv(lit_.toLight, 1, kToLight);
+    glUniform3f(lit_.lightColor, 1, 1, 1);
+  }
+  glUniform1i(lit_.shadowOn, shadowed ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowed ? shadows_.texture() : 0);
+  glUniform1i(lit_.shadow, 0);
+  if (shadowed) {
+    glUniformMatrix4fv(lit_.lightViewProj, 1, GL_FALSE, shadows_.lightViewProj().m);
+    glUniform1f(lit_.bias, std::clamp(sun->light->shadowBias, 0.0f, 2.0f) * shadows_.depthPerUnit());
+    glUniform1f(lit_.strength, std::clamp(sun->light->shadowStrength, 0.0f, 1.0f));
+    glUniform1f(lit_.texelBias, shadows_.texelSize() * shadows_.depthPerUnit());
+  }
   auto drawOne = [&](const GameObject& obj) {
     const RenderShape& r = *obj.render;
     Vec3 size = scaled(r.size, obj.lossyScale());
     Quat q = obj.rotation();
-    Mat4 mvp = viewProj * modelMatrix(obj.position(), q, size);
+    Mat4 model = placement(obj);
+    Mat4 mvp = viewProj * model;
     float nm[9];
     normalMatrix(q, size, nm);
+    glUniformMatrix4fv(lit_.model, 1, GL_FALSE, model.m);
     glUniformMatrix4fv(lit_.mvp, 1, GL_FALSE, mvp.m);
     glUniformMatrix3fv(lit_.normal, 1, GL_FALSE, nm);
     glUniform4f(lit_.color, r.color.r * r.tint.r, r.color.g * r.tint.g, r.color.b * r.tint.b, r.color.a * r.tint.a);
@@ -249,6 +343,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   drawParticles(engine, viewProj.m);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glUseProgram(0);
 }
 

@@ -157,7 +157,9 @@ void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float 
     if (!cam || !worldToScreen(*cam, obj.position(), int(w), int(h), s)) return;
     ScreenRect at{s.x, h - s.y, 0, 0};
     ImDrawList* back = ImGui::GetBackgroundDrawList();
-    text(back, ui.text, ui.fontSize, {at.x + 1.5f, at.y + 1.5f, 0, 0}, shadow, 0.5f, 0.5f);
+    // The drop shadow fades with the label.
+    const ImU32 faded = IM_COL32(0, 0, 0, unsigned(std::lround(150 * std::clamp(ui.color.a, 0.0f, 1.0f))));
+    text(back, ui.text, ui.fontSize, {at.x + 1.5f, at.y + 1.5f, 0, 0}, faded, 0.5f, 0.5f);
     text(back, ui.text, ui.fontSize, at, col(ui.color), 0.5f, 0.5f);
     return;
   }
@@ -245,6 +247,34 @@ void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float 
   ImGui::PopID();
 }
 
+float UiView::fitted(const std::string& s, float size, float width) const {
+  // A title too long for its box gets a smaller font rather than running over the edge.
+  float w = font(size)->CalcTextSizeA(size, FLT_MAX, 0, s.c_str()).x;
+  return w > width && w > 0 ? std::max(size * width / w, 10.0f) : size;
+}
+
+std::string UiView::wrapped(const std::string& s, float size, float width) const {
+  // Breaks at spaces so a caption longer than its box goes on under itself instead of out of the panel.
+  ImFont* f = font(size);
+  if (width <= 0 || f->CalcTextSizeA(size, FLT_MAX, 0, s.c_str()).x <= width) return s;
+  std::string out, line;
+  size_t start = 0;
+  while (start <= s.size()) {
+    size_t end = s.find(' ', start);
+    if (end == std::string::npos) end = s.size();
+    std::string word = s.substr(start, end - start);
+    std::string tryLine = line.empty() ? word : line + " " + word;
+    if (!line.empty() && f->CalcTextSizeA(size, FLT_MAX, 0, tryLine.c_str()).x > width) {
+      out += line + "\n";
+      line = word;
+    } else {
+      line = tryLine;
+    }
+    start = end + 1;
+  }
+  return out + line;
+}
+
 void UiView::drawGui(Engine& engine, ImDrawList* dl) {
   ImVec2 mouse = ImGui::GetIO().MousePos;
   const ImU32 white = IM_COL32(255, 255, 255, 255);
@@ -255,10 +285,10 @@ void UiView::drawGui(Engine& engine, ImDrawList* dl) {
       case GuiItem::Box:
         dl->AddRectFilled(a, b, IM_COL32(20, 20, 28, 150), 4);
         dl->AddRect(a, b, IM_COL32(255, 255, 255, 60), 4);
-        text(dl, g.text, kGuiFont, {r.x, r.y + 4, r.w, kGuiFont}, white, 0.5f, 0);
+        text(dl, g.text, fitted(g.text, kGuiFont, r.w - 8), {r.x, r.y + 4, r.w, kGuiFont}, white, 0.5f, 0);
         break;
       case GuiItem::Label:
-        text(dl, g.text, kGuiFont, r, white, 0, 0);
+        text(dl, wrapped(g.text, kGuiFont, r.w), kGuiFont, r, white, 0, 0);
         break;
       case GuiItem::Button: {
         bool pressed = pointers_.pressingGui(g.text);

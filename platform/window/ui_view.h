@@ -42,6 +42,8 @@ private:
   void drawGui(Engine& engine, ImDrawList* dl);
   void drawAdvert(Engine& engine, float w, float h);
   ImFont* font(float size) const;
+  std::string wrapped(const std::string& s, float size, float width) const;
+  float fitted(const std::string& s, float size, float width) const;
   void text(ImDrawList* dl, const std::string& s, float size, const ScreenRect& r, unsigned color, float alignX,
             float alignY) const;
 

@@ -205,7 +205,16 @@ int windowMain(RunOptions& o) {
     const bool more = applyScript(*engine, o.script, frame, cursor);
     engine->input().setScreen(winW, winH);
     engine->frame(dt);
-    SDL_SetRelativeMouseMode(engine->input().cursorLocked ? SDL_TRUE : SDL_FALSE);
+    const bool lock = engine->input().cursorLocked;
+    if (lock != (SDL_GetRelativeMouseMode() == SDL_TRUE)) {
+      SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
+      // Locking warps the pointer to the centre; that jump is not the player's movement.
+      if (lock) {
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_MOUSEMOTION);
+        SDL_GetRelativeMouseState(nullptr, nullptr);
+      }
+    }
     const bool last = !more || engine->quitRequested() || (lastFrame && frame + 1 >= *lastFrame);
 
     int fbW = 0, fbH = 0;
