@@ -71,7 +71,6 @@ inline float axis(const std::string& name) { return engine().input().axis(name);
 // A locked cursor stays at the window centre and only its movement is read.
 inline void lockCursor(bool on) { engine().input().cursorLocked = on; }
 inline bool cursorLocked() { return engine().input().cursorLocked; }
-inline GameObject* mainCamera() { return engine().mainCamera(); }
 
 // Sliders: the value an on-screen slider shows (0 when the object has none); setting it clamps to
 // the slider's range and calls its onChange.
