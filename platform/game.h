@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/safe_file.h"  // safefile::: files named by players, read without blocking
 
 namespace arcade {
 

@@ -1,11 +1,14 @@
 // InsertCoins: loads the credits from the store, counts the C key, refills an empty count, caps it.
 #include "core/coins/InsertCoins.h"
 
+#include <algorithm>
+
 namespace arcade {
 
 void InsertCoins::start() {
   tick = gameObject()->sound(0);
-  Coins = prefs().getInt("Coins", 0);
+  // A stored count beyond the cap (an edited or foreign store) would overflow on the next coin.
+  Coins = std::min(prefs().getInt("Coins", 0), maxCoins);
 }
 
 void InsertCoins::update() {

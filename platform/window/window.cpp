@@ -88,8 +88,9 @@ int windowMain(RunOptions& o) {
   }
   Video video;
 
-  std::unique_ptr<Engine> engine = makeEngine(o, /*headless=*/false);
-  if (!engine) return 1;
+  int failCode = 1;
+  std::unique_ptr<Engine> engine = makeEngine(o, /*headless=*/false, &failCode);
+  if (!engine) return failCode;
 
   InputRecorder recorder;
   if (!o.recordPath.empty()) {
