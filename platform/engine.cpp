@@ -44,7 +44,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
   g_current = this;
   prefs_ = std::make_unique<Prefs>();
   if (!options_.prefsPath.empty()) {
-    if (!prefs_->open(options_.prefsPath, [](const std::string& w) { log::warn(w); }))
+    // A refused store (another game or program holds it) is the runner's to report, in one line.
+    auto warn = [this](const std::string& w) { if (w != prefs_->refusal()) log::warn(w); };
+    if (!prefs_->open(options_.prefsPath, warn) && !prefs_->refused())
       log::warn("preferences stay in memory: cannot open " + options_.prefsPath);
   }
   if (!options_.settingsPath.empty()) settings_.load(options_.settingsPath);
