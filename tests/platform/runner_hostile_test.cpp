@@ -1,11 +1,8 @@
 // The headless runner against careless operators and hostile input: bad arguments get exit code 2,
 // odd files neither hang nor crash it, the dump survives any text, and a run gives the same frames
 // on every machine.
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/prefs.h"
+#include "tests/support/silent_server.h"
 
 namespace arcade {
 namespace {
@@ -156,25 +154,9 @@ TEST_F(HostileRun, SecondGameOnALiveStoreGetsOneLineAndExitCodeTwo) {
   EXPECT_EQ(live.getInt("gameOpenCounter", 0), 0);
 }
 
-// A server that takes the connection and never says a word: the send ends on its timeout, in
-// real time, long after a fast machine has run the frames.
-struct SilentServer {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  int port = 0;
-  SilentServer() {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&a), n) == 0 && listen(fd, 4) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-      port = ntohs(a.sin_port);
-  }
-  ~SilentServer() { ::close(fd); }
-};
 
 TEST_F(HostileRun, MailOutcomeReachesTheGameAtTheSameFrameOnEveryMachine) {
-  SilentServer server;
+  test::SilentServer server;  // the send ends on its timeout, long after a fast machine ran the frames
   ASSERT_GT(server.port, 0);
   write("settings.ini", "mail.timeout = 1\n");
   write("in.txt", "1 type SMTPClientField 127.0.0.1\n1 type SMTPPortField " + std::to_string(server.port) +
