@@ -11,7 +11,7 @@ namespace arcade {
 template <class T>
 class RecentRecords {
 public:
-  static constexpr std::size_t kKept = 2048;  // at least this many of the latest records stay
+  static constexpr std::size_t kKept = 1024;  // at least this many of the latest records stay
 
   void add(T record) {
     // Trimming in halves keeps adding cheap: the vector holds kKept to 2 * kKept records.
