@@ -104,7 +104,7 @@ bool namesExistingFile(const std::string& path) {
 
 bool namesSomething(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+  return std::filesystem::status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
 }
 
 bool readable(const std::string& path) {

@@ -24,7 +24,7 @@ std::string checkSubject(const std::string& subject);
 
 // The attachment path names a file that exists (a folder does not count); the path is used as given.
 bool namesExistingFile(const std::string& path);
-// Something of any kind (file, folder, pipe, device) is at the path.
+// Something of any kind (file, folder, pipe, device) is at the path, following links.
 bool namesSomething(const std::string& path);
 // Opens without blocking: a pipe or a device is not readable here.
 bool readable(const std::string& path);
