@@ -2,6 +2,8 @@
 // and posts the outcome back to the engine that asked, as long as that engine still takes it.
 #include "mail/SimpleEmailSender.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -57,8 +59,12 @@ std::string prepare(const EmailSettings& s, const std::string& to, const std::st
   message.to = to;
   message.subject = subject;
   message.body = body;
-  if (mailtext::namesExistingFile(attachFile)) {
-    if (!mailtext::readable(attachFile)) return "the attachment \"" + mailtext::printable(attachFile) + "\" cannot be read";
+  const std::uint64_t limitMb = std::uint64_t(std::max(0, settings().getInt("mail.max_attachment_mb", 25)));
+  message.maxAttachmentBytes = limitMb << 20;
+  if (!attachFile.empty() && mailtext::namesSomething(attachFile)) {
+    if (auto e = mailtext::checkAttachment(attachFile, {settings().path(), prefs().path()}, message.maxAttachmentBytes);
+        !e.empty())
+      return e + (e.find("limit") != std::string::npos ? " (mail.max_attachment_mb)" : "");
     message.attachmentPath = attachFile;
   } else if (!attachFile.empty()) {
     log::info("SimpleEmail: No file at the attachment path; sending without attachment.");

@@ -3,7 +3,10 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/game.h"
 #include <string_view>
 
 namespace arcade::mailtext {
@@ -99,6 +102,39 @@ bool namesExistingFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-bool readable(const std::string& path) { return std::ifstream(path, std::ios::binary).is_open(); }
+bool namesSomething(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+bool readable(const std::string& path) {
+  std::string why;
+  int fd = safefile::openRegular(path, why);
+  if (fd >= 0) ::close(fd);
+  return fd >= 0;
+}
+
+std::string checkAttachment(const std::string& path, const std::vector<std::string>& ownFiles, std::uint64_t maxBytes) {
+  const std::string shown = "the attachment \"" + printable(path) + "\"";
+  if (safefile::isSystemPath(path)) return shown + " is a system file and is not sent";
+  const std::string real = safefile::resolved(path);
+  for (const std::string& own : ownFiles) {
+    if (own.empty()) continue;
+    const std::string mine = safefile::resolved(own);
+    // The store's companions ("-wal", "-shm", "-journal", ".lock", ".bad-1") hold the same data.
+    if (real == mine || (real.rfind(mine, 0) == 0 && (real[mine.size()] == '-' || real[mine.size()] == '.')))
+      return shown + " is one of the game's own files and is not sent";
+  }
+  std::string why;
+  int fd = safefile::openRegular(path, why);
+  if (fd < 0) return shown + " cannot be read: " + why;
+  struct stat st {};
+  const bool sized = fstat(fd, &st) == 0;
+  ::close(fd);
+  if (!sized) return shown + " cannot be read";
+  if (std::uint64_t(st.st_size) > maxBytes)
+    return shown + " is larger than the limit of " + std::to_string(maxBytes >> 20) + " MB";
+  return {};
+}
 
 }  // namespace arcade::mailtext

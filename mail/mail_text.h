@@ -1,7 +1,9 @@
 // Reading what the player typed into the mail form: trimming, the port number, and refusing text
 // that would change what the SMTP exchange does (line breaks in addresses, subject or user name).
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace arcade::mailtext {
 
@@ -22,6 +24,14 @@ std::string checkSubject(const std::string& subject);
 
 // The attachment path names a file that exists (a folder does not count); the path is used as given.
 bool namesExistingFile(const std::string& path);
+// Something of any kind (file, folder, pipe, device) is at the path, following links.
+bool namesSomething(const std::string& path);
+// Opens without blocking: a pipe or a device is not readable here.
 bool readable(const std::string& path);
+
+// Empty when the file may be attached; otherwise the reason. Refused: anything but a regular file,
+// kernel and device files (/proc, /sys, /dev), the game's own files (`ownFiles`: the settings file
+// and the preferences store, whose companions count too) and files over `maxBytes`.
+std::string checkAttachment(const std::string& path, const std::vector<std::string>& ownFiles, std::uint64_t maxBytes);
 
 }  // namespace arcade::mailtext

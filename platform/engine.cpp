@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 
 #include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/safe_file.h"
 #include "platform/synth.h"
 
 namespace arcade {
@@ -18,13 +20,17 @@ namespace {
 Engine* g_current = nullptr;
 std::vector<Engine*> g_live;  // engines alive, newest last; the newest is current
 constexpr double kTimeEpsilon = 1e-6;  // waits that are due "now" in exact arithmetic are due
+// The catch-up limit: one frame runs at most this much scaled time of physics steps. A longer
+// frame (a stall, a tiny --fps) drops the rest instead of stepping for ever.
+constexpr double kMaxCatchUpSeconds = 1.0 / 3;
 
+constexpr std::uint64_t kMaxSceneFileBytes = 64 << 20;
+
+// Scene files and the build list: regular files only, so a FIFO or a device cannot hold the start.
 std::optional<std::string> readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string text, why;
+  if (!safefile::readRegular(path, kMaxSceneFileBytes, text, why)) return std::nullopt;
+  return text;
 }
 }  // namespace
 
@@ -38,7 +44,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
   g_current = this;
   prefs_ = std::make_unique<Prefs>();
   if (!options_.prefsPath.empty()) {
-    if (!prefs_->open(options_.prefsPath, [](const std::string& w) { log::warn(w); }))
+    // A refused store (another game or program holds it) is the runner's to report, in one line.
+    auto warn = [this](const std::string& w) { if (w != prefs_->refusal()) log::warn(w); };
+    if (!prefs_->open(options_.prefsPath, warn) && !prefs_->refused())
       log::warn("preferences stay in memory: cannot open " + options_.prefsPath);
   }
   if (!options_.settingsPath.empty()) settings_.load(options_.settingsPath);
@@ -87,7 +95,16 @@ bool Engine::loadBuildList() {
   try {
     auto j = nlohmann::json::parse(*text);
     std::vector<std::string> names;
-    for (auto& n : j.at("scenes")) names.push_back(n.get<std::string>());
+    for (auto& n : j.at("scenes")) {
+      std::string name = n.get<std::string>();
+      // A scene is a file of the scene folder: no path may lead out of it.
+      if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+          name.find("..") != std::string::npos) {
+        log::error(path + ": scene \"" + name + "\" is not a file name in the scene folder");
+        return false;
+      }
+      names.push_back(std::move(name));
+    }
     buildList_ = std::move(names);
   } catch (const std::exception& e) {
     log::error(path + ": " + e.what());
@@ -185,7 +202,7 @@ bool Engine::doLoad(int index) {
   activeIndex_ = index;
   activeName_ = a->name;
   activeAsset_ = a;
-  sceneLoads_.push_back({frame_, index, a->name});
+  sceneLoads_.add({frame_, index, a->name});
   physics_->setGravity(a->gravity);
   std::vector<std::pair<GameObject*, const ObjectTemplate*>> made;
   std::vector<GameObject*> roots;
@@ -473,7 +490,12 @@ void Engine::frame(double unscaledSeconds) {
   // starts those the contacts activated.
   startPending();
   fixedAccumulator_ += unscaledSeconds * timeScale_;
-  while (fixedAccumulator_ + kTimeEpsilon >= fixedStep_) {
+  const int maxSteps = std::max(1, int(std::ceil(kMaxCatchUpSeconds / fixedStep_ - kTimeEpsilon)));
+  for (int steps = 0; fixedAccumulator_ + kTimeEpsilon >= fixedStep_; ++steps) {
+    if (steps == maxSteps) {
+      fixedAccumulator_ = 0;
+      break;
+    }
     fixedAccumulator_ -= fixedStep_;
     inFixed_ = true;
     each(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
@@ -500,6 +522,7 @@ void Engine::frame(double unscaledSeconds) {
   each(guiUsers_, [](Component& c) { c.onGUI(); });
 
   endOfFrame();
+  prefs_->retryPending();  // a save the store refused while another program held it
   inFrame_ = false;
 }
 
@@ -761,14 +784,14 @@ uint64_t Engine::nowTicks() const {
 }
 
 void Engine::recordSound(const AudioSource& s, const std::string& clip, bool oneShot) {
-  sounds_.push_back({frame_, s.owner ? s.owner->name : "", clip, oneShot});
+  sounds_.add({frame_, s.owner ? s.owner->name : "", clip, oneShot});
 }
 
 void Engine::recordAnimation(const GameObject* obj, const std::string& state) {
-  animations_.push_back({frame_, obj ? obj->name : "", state});
+  animations_.add({frame_, obj ? obj->name : "", state});
 }
 
-void Engine::recordParticles(const GameObject* obj) { particles_.push_back({frame_, obj ? obj->name : ""}); }
+void Engine::recordParticles(const GameObject* obj) { particles_.add({frame_, obj ? obj->name : ""}); }
 
 void Engine::dispatchTrigger(GameObject& self, GameObject& other, int phase) {
   for (size_t i = 0; i < self.components_.size(); ++i) {

@@ -29,6 +29,7 @@
 #include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/replay.h"
+#include "platform/recent_records.h"
 #include "platform/scene_file.h"
 #include "platform/services.h"
 #include "platform/ui.h"
@@ -90,7 +91,8 @@ public:
   bool loadNow(const std::string& name);
   int activeIndex() const { return activeIndex_; }
   const std::string& activeName() const { return activeName_; }
-  const std::vector<SceneLoadRecord>& sceneLoads() const { return sceneLoads_; }
+  const std::vector<SceneLoadRecord>& sceneLoads() const { return sceneLoads_.items(); }  // the recent ones
+  std::uint64_t sceneLoadCount() const { return sceneLoads_.total(); }
 
   // --- Objects ------------------------------------------------------------------------------
   GameObject* create(const std::string& name);  // an empty active object
@@ -181,9 +183,13 @@ public:
   void recordSound(const AudioSource& s, const std::string& clip, bool oneShot);
   void recordAnimation(const GameObject* obj, const std::string& state);
   void recordParticles(const GameObject* obj);
-  const std::vector<SoundRecord>& sounds() const { return sounds_; }
-  const std::vector<AnimationRecord>& animations() const { return animations_; }
-  const std::vector<ParticleRecord>& particlesPlayed() const { return particles_; }
+  // The recent records (at least the latest RecentRecords::kKept of each) and the counts of all.
+  const std::vector<SoundRecord>& sounds() const { return sounds_.items(); }
+  const std::vector<AnimationRecord>& animations() const { return animations_.items(); }
+  const std::vector<ParticleRecord>& particlesPlayed() const { return particles_.items(); }
+  std::uint64_t soundCount() const { return sounds_.total(); }
+  std::uint64_t animationCount() const { return animations_.total(); }
+  std::uint64_t particleCount() const { return particles_.total(); }
 
   // Contacts, called by the physics world after a step.
   void dispatchTrigger(GameObject& self, GameObject& other, int phase);  // 0 enter, 1 stay, 2 exit
@@ -242,7 +248,7 @@ private:
   std::optional<int> pendingLoad_;
   std::optional<int> backgroundLoad_;
   int backgroundFrame_ = -1;
-  std::vector<SceneLoadRecord> sceneLoads_;
+  RecentRecords<SceneLoadRecord> sceneLoads_;
   const SceneAsset* activeAsset_ = nullptr;
   std::vector<std::function<void()>> frameActions_;
   std::mutex postedMutex_;
@@ -273,9 +279,9 @@ private:
   std::vector<std::pair<GuiRect, float>> guiSliderMoves_, guiSliderMovesNext_;
   Ref<GameObject> mouseTarget_;
 
-  std::vector<SoundRecord> sounds_;
-  std::vector<AnimationRecord> animations_;
-  std::vector<ParticleRecord> particles_;
+  RecentRecords<SoundRecord> sounds_;
+  RecentRecords<AnimationRecord> animations_;
+  RecentRecords<ParticleRecord> particles_;
 
 };
 

@@ -13,6 +13,7 @@
 #include "platform/registry.h"
 #include "platform/rotation.h"
 #include "platform/template_fields.h"
+#include "platform/safe_file.h"  // safefile::: files named by players, read without blocking
 
 namespace arcade {
 

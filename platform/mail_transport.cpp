@@ -2,9 +2,15 @@
 // (STARTTLS required, peer and host verified), and runs sends on a background worker.
 #include "platform/mail_transport.h"
 
+#include "platform/background.h"
+#include "platform/safe_file.h"
+
 #include <curl/curl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -224,24 +230,58 @@ std::string randomHex(int bytes) {
     return out;
 }
 
+constexpr std::uint64_t kMaxCaFileBytes = 16u << 20;
+
 bool readFile(const std::string& path, std::string& bytes) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::string why;
+    return safefile::readRegular(path, kMaxCaFileBytes, bytes, why);
 }
 
-// Returns the whole message with CRLF line ends, or an error in `error`.
-std::string composeMessage(const MailMessage& message, std::string& error) {
-    std::string attachment;
-    if (!message.attachmentPath.empty() && !readFile(message.attachmentPath, attachment)) {
-        error = "attachment \"" + message.attachmentPath + "\" cannot be read";
-        return {};
+// The attachment, open before anything is sent: a regular file of at most the message's limit,
+// never a kernel or device file (those hold the environment, or never end).
+struct Attachment {
+    int fd = -1;
+    std::uint64_t size = 0;
+    ~Attachment() {
+        if (fd >= 0) ::close(fd);
     }
+};
+
+bool openAttachment(const MailMessage& message, Attachment& a, std::string& error) {
+    const std::string& path = message.attachmentPath;
+    if (safefile::isSystemPath(path)) {
+        error = "attachment \"" + path + "\" is a system file and is not sent";
+        return false;
+    }
+    std::string why;
+    a.fd = safefile::openRegular(path, why);
+    if (a.fd < 0) {
+        error = "attachment \"" + path + "\" cannot be read: " + why;
+        return false;
+    }
+    struct stat st {};
+    if (fstat(a.fd, &st) != 0) {
+        error = "attachment \"" + path + "\" cannot be read";
+        return false;
+    }
+    a.size = std::uint64_t(st.st_size);
+    if (a.size > message.maxAttachmentBytes) {
+        error = "attachment \"" + path + "\" is larger than the limit of " +
+                std::to_string(message.maxAttachmentBytes / (1024 * 1024)) + " MB";
+        return false;
+    }
+    return true;
+}
+
+// The message around the attachment: everything before its base64 lines, and everything after.
+struct Composed {
+    std::string head, tail;
+};
+
+Composed composeMessage(const MailMessage& message) {
     const std::string domain = message.from.substr(message.from.rfind('@') + 1);
-    std::string out;
+    Composed c;
+    std::string& out = c.head;
     out += "From: " + message.from + "\r\n";
     out += "To: " + message.to + "\r\n";
     out += "Subject: " + encodeSubject(message.subject) + "\r\n";
@@ -254,7 +294,7 @@ std::string composeMessage(const MailMessage& message, std::string& error) {
         quotedPrintable(message.body) + "\r\n";
     if (message.attachmentPath.empty()) {
         out += textPart;
-        return out;
+        return c;
     }
     // "=_" never occurs in quoted-printable or base64 output, so the boundary cannot clash.
     const std::string boundary = "=_arcade_" + randomHex(12);
@@ -265,22 +305,74 @@ std::string composeMessage(const MailMessage& message, std::string& error) {
     out += "Content-Type: application/octet-stream;" + mimeParameter("name", name) + "\r\n";
     out += "Content-Disposition: attachment;" + mimeParameter("filename", name) + "\r\n";
     out += "Content-Transfer-Encoding: base64\r\n\r\n";
-    out += base64(attachment, true) + "\r\n";
-    out += "--" + boundary + "--\r\n";
-    return out;
+    c.tail = "--" + boundary + "--\r\n";
+    return c;
 }
 
 // ---- transfer -----------------------------------------------------------------------
 
+// The message as curl reads it: the head, the attachment streamed from its file as base64 lines
+// of 76 characters, then the tail. Only a few lines of the file are in memory at a time.
 struct Upload {
-    std::string_view data;
-    size_t offset = 0;
+    Composed parts;
+    int fd = -1;                 // the attachment, or -1
+    std::uint64_t left = 0;      // attachment bytes still to read (its size when opened)
+    std::string pending;         // encoded text not yet handed to curl
+    size_t offset = 0;           // into pending
+    int stage = 0;               // 0 head, 1 attachment, 2 tail, 3 done
+    std::string error;           // why the upload stopped
+
+    bool refill() {
+        pending.clear();
+        offset = 0;
+        switch (stage) {
+            case 0:
+                pending = std::move(parts.head);
+                stage = fd >= 0 ? 1 : 2;
+                return true;
+            case 1: {
+                if (left == 0) {
+                    pending = "\r\n";
+                    stage = 2;
+                    return true;
+                }
+                constexpr size_t kLine = 57;  // 57 bytes make one 76-character base64 line
+                char buffer[kLine * 256];
+                const size_t want = size_t(std::min<std::uint64_t>(sizeof buffer, left));
+                size_t got = 0;
+                while (got < want) {
+                    const ssize_t n = ::read(fd, buffer + got, want - got);
+                    if (n < 0 && errno == EINTR) continue;
+                    if (n <= 0) {
+                        error = "the attachment changed or could not be read while sending";
+                        return false;
+                    }
+                    got += size_t(n);
+                }
+                left -= got;
+                for (size_t i = 0; i < got; i += kLine) {
+                    pending += base64(std::string_view(buffer + i, std::min(kLine, got - i)), false);
+                    if (left > 0 || i + kLine < got) pending += kCrlf;
+                }
+                return true;
+            }
+            case 2:
+                pending = std::move(parts.tail);
+                stage = 3;
+                return true;
+            default: return false;
+        }
+    }
 };
 
 size_t readUpload(char* buffer, size_t size, size_t count, void* user) {
     auto& upload = *static_cast<Upload*>(user);
-    const size_t n = std::min(size * count, upload.data.size() - upload.offset);
-    upload.data.copy(buffer, n, upload.offset);
+    while (upload.offset == upload.pending.size()) {
+        if (upload.stage == 3) return 0;
+        if (!upload.refill()) return CURL_READFUNC_ABORT;
+    }
+    const size_t n = std::min(size * count, upload.pending.size() - upload.offset);
+    upload.pending.copy(buffer, n, upload.offset);
     upload.offset += n;
     return n;
 }
@@ -356,7 +448,7 @@ void replaceAll(std::string& text, std::string_view what, std::string_view with)
         text.replace(at, what.size(), with);
 }
 
-MailResult transfer(const MailServer& server, const MailMessage& message, const std::string& data) {
+MailResult transfer(const MailServer& server, const MailMessage& message, Upload& upload) {
     initCurlOnce();
     CurlHandles h;
     if (!h.easy) return {false, "cannot create a curl handle"};
@@ -365,7 +457,6 @@ MailResult transfer(const MailServer& server, const MailMessage& message, const 
     const std::string url = "smtp://" + urlHost(server.host) + ":" + std::to_string(server.port);
     const std::string from = "<" + message.from + ">";
     h.recipients = curl_slist_append(nullptr, ("<" + message.to + ">").c_str());
-    Upload upload{data};
     ServerReplies replies;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -395,7 +486,6 @@ MailResult transfer(const MailServer& server, const MailMessage& message, const 
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_READFUNCTION, readUpload);
     curl_easy_setopt(c, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(data.size()));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, timeout);
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
@@ -409,7 +499,7 @@ MailResult transfer(const MailServer& server, const MailMessage& message, const 
     const CURLcode rc = curl_easy_perform(c);
     if (rc == CURLE_OK) return {true, {}};
 
-    std::string reason = curl_easy_strerror(rc);
+    std::string reason = upload.error.empty() ? curl_easy_strerror(rc) : upload.error;
     const std::string detail = errorBuffer;
     if (!detail.empty() && detail != reason) reason += ": " + detail;
     std::string error = "sending mail via " + server.host + ":" + std::to_string(server.port) + " failed: " + reason;
@@ -423,10 +513,14 @@ MailResult transfer(const MailServer& server, const MailMessage& message, const 
 MailResult sendMail(const MailServer& server, const MailMessage& message) {
     try {
         if (auto e = checkEnvelope(server, message); !e.empty()) return {false, e};
+        Attachment attachment;
         std::string error;
-        const std::string data = composeMessage(message, error);
-        if (!error.empty()) return {false, error};
-        return transfer(server, message, data);
+        if (!message.attachmentPath.empty() && !openAttachment(message, attachment, error)) return {false, error};
+        Upload upload;
+        upload.parts = composeMessage(message);
+        upload.fd = attachment.fd;
+        upload.left = attachment.size;
+        return transfer(server, message, upload);
     } catch (const std::exception& e) {
         MailResult result{false, std::string("sending mail failed: ") + e.what()};
         replaceAll(result.error, server.password, "***");
@@ -447,6 +541,7 @@ MailWorker::~MailWorker() {
 
 void MailWorker::send(MailServer server, MailMessage message, std::function<void(MailResult)> done) {
     std::lock_guard lock(mutex_);
+    background::begin();
     queue_.push_back({std::move(server), std::move(message), std::move(done)});
     if (!thread_.joinable()) thread_ = std::thread(&MailWorker::run, this);
     wake_.notify_one();
@@ -474,6 +569,7 @@ void MailWorker::run() {
             lock.unlock();
             MailResult result = sendMail(job.server, job.message);
             if (job.done) job.done(std::move(result));
+            background::end();
         }
         lock.lock();
         working_ = false;

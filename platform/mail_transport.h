@@ -4,6 +4,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -23,7 +24,8 @@ struct MailServer {
 
 struct MailMessage {
     std::string from, to, subject, body;  // body: UTF-8 plain text
-    std::string attachmentPath;           // empty: none
+    std::string attachmentPath;           // empty: none; a regular file outside /proc, /sys and /dev
+    std::uint64_t maxAttachmentBytes = 25u << 20;  // a larger attachment is refused before sending
 };
 
 struct MailResult {

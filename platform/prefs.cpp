@@ -14,7 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <cerrno>
 #include <system_error>
 #include <unistd.h>
 
@@ -24,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kAppId = 0x436F4172;  // "CoAr": stamped into the file header to mark our files
-constexpr int kBusyMs = 250;
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 // fval has no declared type: a REAL column would store -0.0 as the integer 0. It holds REALs.
@@ -46,6 +48,41 @@ constexpr const char* kUpsert =
 enum StoredType { kStoredInt = 0, kStoredFloat = 1, kStoredString = 2 };
 
 enum class Header { Open, Foreign, Unreadable };
+
+bool isBusy(int rc) {
+  rc &= 0xff;
+  return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+// Reads the columns type, ival, fval, sval starting at `col`; false for a row that is no value.
+bool decodeValue(sqlite3_stmt* s, int col, Prefs::Value& v) {
+  if (sqlite3_column_type(s, col) != SQLITE_INTEGER) return false;
+  switch (sqlite3_column_int64(s, col)) {
+    case kStoredInt: {
+      sqlite3_int64 i = sqlite3_column_int64(s, col + 1);
+      v.type = Prefs::Type::Int;
+      v.i = static_cast<int>(i);
+      return sqlite3_column_type(s, col + 1) == SQLITE_INTEGER && i >= std::numeric_limits<int>::min() &&
+             i <= std::numeric_limits<int>::max();
+    }
+    case kStoredFloat: {
+      v.type = Prefs::Type::Float;
+      int t = sqlite3_column_type(s, col + 2);
+      if (t == SQLITE_NULL) v.f = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps NaN as NULL
+      else if (t == SQLITE_FLOAT || t == SQLITE_INTEGER) v.f = static_cast<float>(sqlite3_column_double(s, col + 2));
+      else return false;
+      return true;
+    }
+    case kStoredString: {
+      v.type = Prefs::Type::String;
+      if (sqlite3_column_type(s, col + 3) != SQLITE_TEXT) return false;
+      const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, col + 3));
+      v.s.assign(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, col + 3)));
+      return true;
+    }
+    default: return false;
+  }
+}
 
 bool present(const fs::path& p) {
   std::error_code ec;
@@ -132,7 +169,7 @@ bool sameValue(const Prefs::Value& a, const Prefs::Value& b) {
 
 }  // namespace
 
-enum class Prefs::Attach { Ok, Bad, Failed };
+enum class Prefs::Attach { Ok, Bad, Busy, Failed };
 
 Prefs::Prefs() = default;
 
@@ -159,7 +196,9 @@ bool Prefs::open(const std::string& path, WarnFn warn) {
   close();
   warn_ = std::move(warn);
   values_.clear();
+  stored_.clear();
   changedKeys_.clear();
+  refusal_.clear();
   clearAll_ = dirty_ = strayRows_ = failing_ = false;
   const std::string memoryOnly = "; keeping preferences in memory only";
   if (path.empty()) {
@@ -177,6 +216,11 @@ bool Prefs::open(const std::string& path, WarnFn warn) {
     }
   }
 
+  if (!takeLock(path)) {
+    this->warn(refusal_);
+    return false;
+  }
+
   std::string why;
   Attach result = Attach::Bad;
   switch (readHeader(path, why)) {
@@ -187,6 +231,12 @@ bool Prefs::open(const std::string& path, WarnFn warn) {
     case Header::Open: result = attach(path, why); break;
   }
   if (result == Attach::Ok) return true;
+  if (result == Attach::Busy) {
+    refusal_ = "Preferences: " + path + " is locked by another program (waited " +
+               std::to_string(openWaitMs / 1000.0).substr(0, 4) + " s): " + why;
+    this->warn(refusal_);
+    return false;
+  }
   if (result == Attach::Failed) {
     this->warn("Preferences: cannot open " + path + ": " + why + memoryOnly);
     return false;
@@ -210,13 +260,33 @@ bool Prefs::open(const std::string& path, WarnFn warn) {
   return true;
 }
 
+// The advisory lock lives in a file of its own: SQLite's own locks on the database file are POSIX
+// locks, which any close() of that file in this process would drop.
+bool Prefs::takeLock(const std::string& path) {
+  const std::string lockPath = path + ".lock";
+  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0) {
+    // A folder we cannot write to: SQLite will fail on it too and say why.
+    return true;
+  }
+  if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+  const int err = errno;
+  ::close(lockFd_);
+  lockFd_ = -1;
+  if (err == EWOULDBLOCK)
+    refusal_ = "Preferences: " + path + " is in use by another running game; one store serves one game";
+  else
+    refusal_ = "Preferences: cannot lock " + lockPath + ": " + std::strerror(err);
+  return false;
+}
+
 // Opens the file with SQLite and checks it is ours, creating the table in an empty database.
 Prefs::Attach Prefs::attach(const std::string& path, std::string& why) {
   why.clear();
   auto fail = [&](int rc) {
     if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     release();
-    return isDamage(rc) ? Attach::Bad : Attach::Failed;
+    return isDamage(rc) ? Attach::Bad : isBusy(rc) ? Attach::Busy : Attach::Failed;
   };
   auto bad = [&](const std::string& reason) {
     why = reason;
@@ -242,7 +312,7 @@ Prefs::Attach Prefs::attach(const std::string& path, std::string& why) {
   if (rc != SQLITE_OK) return fail(rc);
   // Until the file is accepted, closing must not fold a -wal companion into it.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_busy_timeout(db_, kBusyMs);
+  sqlite3_busy_timeout(db_, openWaitMs);
 
   int appId = 0;
   if ((rc = queryInt("PRAGMA application_id", appId)) != SQLITE_OK) return fail(rc);
@@ -284,6 +354,7 @@ Prefs::Attach Prefs::attach(const std::string& path, std::string& why) {
   int skipped = 0;
   if ((rc = loadRows(skipped)) != SQLITE_OK) return fail(rc);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  sqlite3_busy_timeout(db_, 0);  // from now on a frame never waits for the store
   path_ = path;
   if (skipped > 0)
     warn("Preferences: skipped " + std::to_string(skipped) + " unreadable entries in " + path);
@@ -301,6 +372,7 @@ int Prefs::prepareStatements() {
       {&upsert_, kUpsert},
       {&deleteOne_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteEvery_, "DELETE FROM prefs"},
+      {&selectOne_, "SELECT type, ival, fval, sval FROM prefs WHERE key = ?1"},
   };
   for (auto& [stmt, sql] : all) {
     int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
@@ -313,40 +385,13 @@ int Prefs::loadRows(int& skipped) {
   sqlite3_stmt* s = nullptr;
   int rc = sqlite3_prepare_v2(db_, kSelect, -1, &s, nullptr);
   if (rc != SQLITE_OK) return rc;
-  auto text = [s](int col) {
-    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-    return std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, col)));
-  };
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-    bool ok = sqlite3_column_type(s, 0) == SQLITE_TEXT && sqlite3_column_type(s, 1) == SQLITE_INTEGER;
     Value v;
-    if (ok) {
-      switch (sqlite3_column_int64(s, 1)) {
-        case kStoredInt: {
-          sqlite3_int64 i = sqlite3_column_int64(s, 2);
-          ok = sqlite3_column_type(s, 2) == SQLITE_INTEGER && i >= std::numeric_limits<int>::min() &&
-               i <= std::numeric_limits<int>::max();
-          v.i = static_cast<int>(i);
-          break;
-        }
-        case kStoredFloat: {
-          v.type = Type::Float;
-          int col = sqlite3_column_type(s, 3);
-          if (col == SQLITE_NULL) v.f = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps NaN as NULL
-          else if (col == SQLITE_FLOAT || col == SQLITE_INTEGER) v.f = static_cast<float>(sqlite3_column_double(s, 3));
-          else ok = false;
-          break;
-        }
-        case kStoredString:
-          v.type = Type::String;
-          ok = sqlite3_column_type(s, 4) == SQLITE_TEXT;
-          if (ok) v.s = text(4);
-          break;
-        default: ok = false;
-      }
-    }
-    if (ok) {
-      values_.insert_or_assign(text(0), std::move(v));
+    if (sqlite3_column_type(s, 0) == SQLITE_TEXT && decodeValue(s, 1, v)) {
+      const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+      std::string key(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+      values_.insert_or_assign(key, v);
+      stored_.insert_or_assign(std::move(key), std::move(v));
     } else {
       ++skipped;
       strayRows_ = true;
@@ -356,14 +401,37 @@ int Prefs::loadRows(int& skipped) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// The file's current value of one key, inside the flush's transaction; an unreadable row reads as none.
+bool Prefs::readRow(const std::string& key, std::optional<Value>& out, std::string& err) {
+  out.reset();
+  sqlite3_bind_text64(selectOne_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  int rc = sqlite3_step(selectOne_);
+  if (rc == SQLITE_ROW) {
+    Value v;
+    if (decodeValue(selectOne_, 0, v)) out = std::move(v);
+  } else if (rc != SQLITE_DONE && err.empty()) {
+    err = sqlite3_errmsg(db_);
+  }
+  sqlite3_reset(selectOne_);
+  sqlite3_clear_bindings(selectOne_);
+  return rc == SQLITE_ROW || rc == SQLITE_DONE;
+}
+
 void Prefs::close() {
   flush();
+  if (dirty_ && db_) {
+    // Another program still holds the store: wait for it a bounded time rather than lose the changes.
+    sqlite3_busy_timeout(db_, openWaitMs);
+    flush();
+  }
   release();
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
   path_.clear();
 }
 
 void Prefs::release() {
-  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &deleteOne_, &deleteEvery_}) {
+  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &deleteOne_, &deleteEvery_, &selectOne_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
@@ -442,6 +510,10 @@ void Prefs::flush() {
   writeChanges();
 }
 
+void Prefs::retryPending() {
+  if (dirty_ && failing_) writeChanges();
+}
+
 void Prefs::writeChanges() {
   if (!db_) {
     changedKeys_.clear();
@@ -455,9 +527,22 @@ void Prefs::writeChanges() {
     sqlite3_reset(s);
     return rc == SQLITE_DONE;
   };
+  // What the file will hold after the commit, and the keys another program changed since we last
+  // read or wrote them: those keep the other program's value.
+  std::map<std::string, std::optional<Value>> written, theirs;
   bool ok = run(begin_);
   if (ok && clearAll_) ok = run(deleteEvery_);
   for (auto k = changedKeys_.begin(); ok && k != changedKeys_.end(); ++k) {
+    if (!clearAll_) {
+      std::optional<Value> now;
+      if (!(ok = readRow(*k, now, err))) break;
+      auto was = stored_.find(*k);
+      bool same = now ? was != stored_.end() && sameValue(*now, was->second) : was == stored_.end();
+      if (!same) {
+        theirs[*k] = std::move(now);
+        continue;
+      }
+    }
     auto it = values_.find(*k);
     sqlite3_stmt* s = it == values_.end() ? deleteOne_ : upsert_;
     sqlite3_bind_text64(s, 1, k->data(), k->size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -478,6 +563,9 @@ void Prefs::writeChanges() {
           sqlite3_bind_text64(s, 5, v.s.data(), v.s.size(), SQLITE_STATIC, SQLITE_UTF8);
           break;
       }
+      written[*k] = v;
+    } else {
+      written[*k] = std::nullopt;
     }
     ok = run(s);
     sqlite3_clear_bindings(s);
@@ -489,7 +577,24 @@ void Prefs::writeChanges() {
     failing_ = true;
     return;
   }
-  if (clearAll_) strayRows_ = false;
+  if (clearAll_) {
+    strayRows_ = false;
+    stored_.clear();
+  }
+  for (auto& [k, v] : written) {
+    if (v) stored_.insert_or_assign(k, *v);
+    else stored_.erase(k);
+  }
+  for (auto& [k, v] : theirs) {
+    warn("Preferences: \"" + k + "\" was changed by another program; keeping its value");
+    if (v) {
+      stored_.insert_or_assign(k, *v);
+      values_.insert_or_assign(k, *v);
+    } else {
+      stored_.erase(k);
+      values_.erase(k);
+    }
+  }
   changedKeys_.clear();
   clearAll_ = dirty_ = failing_ = false;
   ++flushWrites_;

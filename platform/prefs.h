@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -29,7 +30,13 @@ public:
 
   // Opens or creates the store; false when it could not (the store then stays in memory only).
   // Without a warn function warnings go to stderr.
+  // One store serves one game: open() takes an advisory lock on "<path>.lock" and refuses a store
+  // another live game holds. A store another program has locked is waited for `openWaitMs`, then
+  // refused. refused() tells those two apart from other failures: a game should not start on them.
   bool open(const std::string& path, WarnFn warn = {});
+  bool refused() const { return !refusal_.empty(); }
+  const std::string& refusal() const { return refusal_; }  // the reason, one line
+  static inline int openWaitMs = 5000;
   void close();
   const std::string& path() const;
   static std::string defaultPath();
@@ -43,7 +50,12 @@ public:
   bool hasKey(const std::string& key) const;
   void deleteKey(const std::string& key);
   void deleteAll();
+  // Saves the changes in one transaction. It never waits for a lock: while another program holds
+  // the store the changes stay pending and retryPending() (the engine calls it every frame) saves
+  // them once it is free. A key another program changed meanwhile keeps that program's value.
   void flush();
+  void retryPending();
+  bool pending() const { return dirty_; }
 
   enum class Type { Int, Float, String };
   struct Value {
@@ -65,7 +77,14 @@ private:
   void writeChanges();
   void warn(const std::string& line) const;
 
+  bool takeLock(const std::string& path);
+  bool readRow(const std::string& key, std::optional<Value>& out, std::string& err);
+
   std::map<std::string, Value> values_;
+  std::map<std::string, Value> stored_;  // what the file held, as last read or written by us
+  std::string refusal_;
+  int lockFd_ = -1;
+  sqlite3_stmt* selectOne_ = nullptr;
   std::set<std::string> changedKeys_;  // set or deleted since the last flush
   bool clearAll_ = false;              // deleteAll() since the last flush
   bool dirty_ = false;

@@ -1,6 +1,9 @@
 // Reading and checking scene files.
 #include "platform/scene_file.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -33,10 +36,18 @@ const char* jsonType(const json& j) { return j.type_name(); }
 
 float num(const Context& c, const json& j) {
   if (!j.is_number()) c.fail(std::string("expected a number, got ") + jsonType(j));
-  return j.get<float>();
+  double d = j.get<double>();
+  // A number beyond float range would silently become infinity.
+  if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+    c.fail("number " + j.dump() + " is out of range");
+  return float(d);
 }
 int integer(const Context& c, const json& j) {
   if (!j.is_number_integer()) c.fail(std::string("expected an integer, got ") + jsonType(j));
+  if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())
+                             : j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                   j.get<std::int64_t>() > std::numeric_limits<int>::max())
+    c.fail("integer " + j.dump() + " is out of range");
   return j.get<int>();
 }
 bool boolean(const Context& c, const json& j) {
@@ -352,8 +363,10 @@ struct Reader {
   std::set<std::string> objectNames;
   size_t count = 0;
 
-  ObjectTemplate object(const json& j, const std::string& parentPath) {
+  ObjectTemplate object(const json& j, const std::string& parentPath, int depth = 1) {
     Context c{file, parentPath, ""};
+    if (depth > kMaxSceneDepth)
+      c.fail("children nested deeper than " + std::to_string(kMaxSceneDepth) + " levels");
     if (!j.is_object()) c.fail(std::string("an object must be a JSON object, got ") + jsonType(j));
     ObjectTemplate o;
     if (!j.contains("name")) c.fail("an object needs a \"name\"");
@@ -398,7 +411,7 @@ struct Reader {
     }
     if (field("children")) {
       if (!j["children"].is_array()) c.fail("\"children\" must be a list");
-      for (auto& ch : j["children"]) o.children.push_back(object(ch, c.object));
+      for (auto& ch : j["children"]) o.children.push_back(object(ch, c.object, depth + 1));
     }
     return o;
   }

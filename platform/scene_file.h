@@ -75,6 +75,10 @@ struct SceneAsset {
   size_t objectCount = 0;  // including children
 };
 
+// Objects nest at most this deep (a root object is level 1): deeper nesting is refused, naming the
+// file and the object, before it could exhaust the stack of the reader or of the engine.
+constexpr int kMaxSceneDepth = 64;
+
 // Parses and checks a scene. `readFile` loads included files by path relative to the scene folder.
 // On failure returns null and sets `error` to a message naming the file, the object and the field.
 std::unique_ptr<SceneAsset> parseScene(const std::string& name, const std::string& file, const std::string& text,

@@ -1,11 +1,14 @@
 // The advertising service's built-in local provider, the rating prompt and the settings file.
 #include "platform/services.h"
 
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
+#include <sstream>
 
 #include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/safe_file.h"
 
 namespace arcade {
 
@@ -62,8 +65,20 @@ bool RatingPrompt::shouldAsk() const { return launches_ == 5 || (launches_ > 5 &
 
 bool Settings::load(const std::string& path) {
   path_ = path;
-  std::ifstream in(path);
-  if (!in) return false;
+  // A FIFO or a device as the settings file must not hold the start or fill the memory.
+  constexpr std::uint64_t kMaxBytes = 1 << 20;
+  std::string text, why;
+  if (!safefile::readRegular(path, kMaxBytes, text, why)) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) log::warn("settings: cannot use " + path + ": " + why);
+    return false;
+  }
+  parse(text, path);
+  return true;
+}
+
+void Settings::parse(const std::string& text, const std::string& source) {
+  std::istringstream in(text);
   std::string line;
   int n = 0;
   auto trim = [](std::string s) {
@@ -76,12 +91,11 @@ bool Settings::load(const std::string& path) {
     if (t.empty() || t[0] == '#') continue;
     size_t eq = t.find('=');
     if (eq == std::string::npos) {
-      log::warn(path + ":" + std::to_string(n) + ": expected key = value");
+      log::warn(source + ":" + std::to_string(n) + ": expected key = value");
       continue;
     }
     values_[trim(t.substr(0, eq))] = trim(t.substr(eq + 1));
   }
-  return true;
 }
 
 std::string Settings::get(const std::string& key, const std::string& def) const {

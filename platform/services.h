@@ -56,7 +56,8 @@ private:
 // The settings file: "key = value" lines, "#" comments. Missing keys read their default.
 class Settings {
 public:
-  bool load(const std::string& path);  // false when the file is absent or unreadable
+  bool load(const std::string& path);  // false when the file is absent, unreadable or not a regular file
+  void parse(const std::string& text, const std::string& source);  // adds the lines of `text`
   std::string get(const std::string& key, const std::string& def = "") const;
   bool getBool(const std::string& key, bool def) const;
   int getInt(const std::string& key, int def) const;

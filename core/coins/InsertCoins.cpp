@@ -3,12 +3,15 @@
 #include "core/cabinet/Bookkeeping.h"
 #include "core/cabinet/CabinetSettings.h"
 
+#include <algorithm>
+
 namespace arcade {
 
 void InsertCoins::start() {
   tick = gameObject()->sound(0);
-  // A fresh install starts with the operator's credits (by default the refill's ten).
-  Coins = prefs().hasKey("Coins") ? prefs().getInt("Coins", 0) : CabinetSettings::freshCredits();
+  // A fresh install starts with the operator's credits (by default the refill's ten); a stored count
+  // beyond the cap (an edited or foreign store) would overflow on the next coin.
+  Coins = prefs().hasKey("Coins") ? std::min(prefs().getInt("Coins", 0), maxCoins) : CabinetSettings::freshCredits();
 }
 
 void InsertCoins::update() {

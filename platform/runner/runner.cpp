@@ -1,9 +1,12 @@
 // The command line, the headless loop, scripted events and the state dump.
 #include "platform/runner/runner.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,8 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/background.h"
+#include "platform/safe_file.h"
 #include "platform/ui_pointer.h"
 
 namespace arcade {
@@ -32,17 +37,18 @@ std::string defaultSceneDir() {
   return "scenes";
 }
 
-std::optional<std::string> readAll(const std::string& path) {
+constexpr std::uint64_t kMaxScriptBytes = 256 << 20;
+
+// The input script: a regular file, a pipe, or stdin for "-"; never a folder or a device.
+std::optional<std::string> readAll(const std::string& path, std::string& why) {
   if (path == "-") {
     std::ostringstream ss;
     ss << std::cin.rdbuf();
     return ss.str();
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string text;
+  if (!safefile::readRegularOrPipe(path, kMaxScriptBytes, text, why)) return std::nullopt;
+  return text;
 }
 
 void collectNames(const ObjectTemplate& t, std::vector<std::string>& out) {
@@ -142,7 +148,11 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error
   return o;
 }
 
-std::unique_ptr<Engine> makeEngine(const RunOptions& o, bool headless) {
+std::unique_ptr<Engine> makeEngine(const RunOptions& o, bool headless, int* failCode) {
+  auto failWith = [&](int code) {
+    if (failCode) *failCode = code;
+    return nullptr;
+  };
   EngineOptions eo;
   eo.sceneDir = o.sceneDir;
   eo.prefsPath = o.prefsPath.empty() ? Prefs::defaultPath() : o.prefsPath;
@@ -152,12 +162,23 @@ std::unique_ptr<Engine> makeEngine(const RunOptions& o, bool headless) {
   eo.screenHeight = o.height;
   eo.headless = headless;
   auto e = std::make_unique<Engine>(eo);
-  if (!e->loadBuildList()) return nullptr;
+  if (e->prefs().refused()) {
+    // Starting anyway would lose coins: this game's copy would overwrite the other's, or vanish.
+    std::fprintf(stderr, "arcade: %s; not starting\n", e->prefs().refusal().c_str());
+    return failWith(2);
+  }
+  if (!e->loadBuildList()) return failWith(1);
   int index;
-  bool ok = parseInt(o.scene, index) ? e->loadNow(index) : e->loadNow(o.scene);
+  bool byIndex = parseInt(o.scene, index);
+  if (byIndex ? index < 0 || index >= int(e->buildList().size()) : e->buildIndexOf(o.scene) < 0) {
+    std::fprintf(stderr, "arcade: --scene %s is not in the build list (0 to %d or a scene name)\n", o.scene.c_str(),
+                 int(e->buildList().size()) - 1);
+    return failWith(2);
+  }
+  bool ok = byIndex ? e->loadNow(index) : e->loadNow(o.scene);
   if (!ok) {
     log::error("cannot start with scene \"" + o.scene + "\"");
-    return nullptr;
+    return failWith(1);
   }
   return e;
 }
@@ -238,7 +259,7 @@ std::string stateDump(Engine& e) {
     if (!obj->activeInHierarchy()) continue;
     if (obj->ui && (obj->ui->kind == UIKind::Text || obj->ui->kind == UIKind::Text3D || obj->ui->kind == UIKind::Button ||
                     obj->ui->kind == UIKind::InputField) && !texts.contains(obj->name))
-      texts[obj->name] = obj->ui->password ? std::string(obj->ui->text.size(), '*') : obj->ui->text;
+      texts[obj->name] = obj->ui->password ? std::string() : obj->ui->text;  // nothing of a password, not its length
     json comps = json::array();
     for (auto& c : obj->components()) if (c->alive()) comps.push_back(c->className());
     Vec3 p = obj->position();
@@ -253,17 +274,32 @@ std::string stateDump(Engine& e) {
   d["sounds"] = sounds;
   d["animations"] = anims;
   d["particles"] = parts;
-  return d.dump(1);
+  // The lists above hold the recent records; these count every one since the start.
+  d["counts"] = {{"scene_loads", e.sceneLoadCount()}, {"sounds", e.soundCount()},
+                 {"animations", e.animationCount()}, {"particles", e.particleCount()}};
+  // Text from players, scenes, the store or libraries need not be UTF-8: bad bytes become U+FFFD.
+  return d.dump(1, ' ', false, json::error_handler_t::replace);
 }
 
 bool writeDump(Engine& e, const std::string& path) {
-  std::string text = stateDump(e) + "\n";
+  // The store is saved first: whatever goes wrong in the dump must not cost stored data.
+  e.prefs().flush();
+  std::string text;
+  try {
+    text = stateDump(e) + "\n";
+  } catch (const std::exception& ex) {
+    std::fprintf(stderr, "arcade: cannot make the dump: %s\n", ex.what());
+    return false;
+  }
   if (path == "-") {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return true;
+    // A reader that went away (a closed pipe) is an error to report, not a signal to die of.
+    bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+    if (!ok) std::fprintf(stderr, "arcade: cannot write the dump to stdout: %s\n", std::strerror(errno));
+    return ok;
   }
   std::ofstream out(path, std::ios::binary);
   out << text;
+  out.flush();
   if (!out) {
     std::fprintf(stderr, "arcade: cannot write the dump to %s\n", path.c_str());
     return false;
@@ -272,6 +308,8 @@ bool writeDump(Engine& e, const std::string& path) {
 }
 
 int runMain(int argc, char** argv) {
+  // Writes to a closed pipe (the dump, the log) fail with EPIPE and are reported instead.
+  signal(SIGPIPE, SIG_IGN);
   std::string error;
   bool help = false;
   auto o = parseOptions(argc, argv, error, help);
@@ -284,9 +322,10 @@ int runMain(int argc, char** argv) {
     return 2;
   }
   if (!o->inputPath.empty()) {
-    auto text = readAll(o->inputPath);
+    std::string why;
+    auto text = readAll(o->inputPath, why);
     if (!text) {
-      std::fprintf(stderr, "arcade: cannot read the input script %s\n", o->inputPath.c_str());
+      std::fprintf(stderr, "arcade: cannot read the input script %s: %s\n", o->inputPath.c_str(), why.c_str());
       return 2;
     }
     // Object names are checked against every scene of the build list.
@@ -317,11 +356,15 @@ int runMain(int argc, char** argv) {
     }
     return g_window(*o);
   }
-  auto e = makeEngine(*o, true);
-  if (!e) return 1;
+  int failCode = 1;
+  auto e = makeEngine(*o, true, &failCode);
+  if (!e) return failCode;
   size_t cursor = 0;
   UiPointers pointers;  // scripted mouse and touches press on-screen buttons, as in the window
   for (int frame = 0; !o->frames || frame < *o->frames; ++frame) {
+    // Background work (a mail send) ends before the next frame, whatever the machine's speed: one
+    // script gives the same frames, log and dump everywhere.
+    background::waitIdle();
     bool more = applyScript(*e, o->script, frame, cursor);
     e->frame(1.0 / o->fps);
     pointers.route(*e, float(o->width), float(o->height));

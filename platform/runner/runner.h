@@ -36,8 +36,9 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error
 const char* usage();
 
 // Makes the engine for a run: preferences, settings, build list and the first scene. Null when the
-// first scene cannot be loaded (the reason is logged).
-std::unique_ptr<Engine> makeEngine(const RunOptions& o, bool headless);
+// first scene cannot be loaded (the reason is logged or printed); `failCode` then receives the exit
+// code: 2 for a bad --scene or a store held by another game or program, 1 otherwise.
+std::unique_ptr<Engine> makeEngine(const RunOptions& o, bool headless, int* failCode = nullptr);
 
 // Applies the script's events of this frame to the engine (before the frame runs). Returns false
 // once a "quit" event was applied.

@@ -43,8 +43,14 @@ void SdlInput::translate(const SDL_Event& e, int w, int h, bool textFieldHasKeyb
       auto k = keyFromSdl(e.key.keysym.sym);
       if (!k) return;
       bool down = e.type == SDL_KEYDOWN;
-      // Typing into a field is not play; releases always pass so no key stays held.
-      if (down && textFieldHasKeyboard) return;
+      // Typing into a field is not play: neither its presses nor its releases reach the game or a
+      // recording. A key the game saw go down still gets its release, so no key stays held.
+      if (down) {
+        if (textFieldHasKeyboard) return;
+        keysDown_.insert(*k);
+      } else if (keysDown_.erase(*k) == 0) {
+        return;
+      }
       InputEvent ev = event(down ? InputEvent::KeyDown : InputEvent::KeyUp);
       ev.key = *k;
       out.push_back(ev);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/input.h"
@@ -17,13 +18,14 @@ std::optional<Key> keyFromSdl(SDL_Keycode k);
 class SdlInput {
 public:
   // Appends the engine events for one SDL event. `width`/`height` are the window's size in the units
-  // of its mouse coordinates; key presses are held back while a text field has the keyboard.
+  // of its mouse coordinates; keys typed while a text field has the keyboard are held back, presses and releases.
   void translate(const SDL_Event& e, int width, int height, bool textFieldHasKeyboard, std::vector<InputEvent>& out);
 
   int gamepads() const { return pads_.count(); }
 
 private:
   Gamepads pads_;  // game controllers: their buttons and sticks arrive as keys
+  std::set<Key> keysDown_;                // pressed as play: their releases pass
   std::map<SDL_FingerID, int> fingers_;  // SDL finger to touch id (the smallest free one)
   bool touchScreen_ = SDL_GetNumTouchDevices() > 0;  // then SDL's own touches come in, not the mouse's
   bool mouseTouch_ = false;  // the mouse's touch 0 is down

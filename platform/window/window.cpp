@@ -89,8 +89,9 @@ int windowMain(RunOptions& o) {
   Video video;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn(std::string("no gamepads: ") + SDL_GetError());
 
-  std::unique_ptr<Engine> engine = makeEngine(o, /*headless=*/false);
-  if (!engine) return 1;
+  int failCode = 1;
+  std::unique_ptr<Engine> engine = makeEngine(o, /*headless=*/false, &failCode);
+  if (!engine) return failCode;
 
   InputRecorder recorder;
   if (!o.recordPath.empty()) {

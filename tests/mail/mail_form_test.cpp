@@ -13,6 +13,7 @@
 #include "mail/SimpleEmailSender.h"
 #include "tests/mail/mail_test_server.h"
 #include "tests/mail/mail_test_support.h"
+#include "tests/support/silent_server.h"
 
 namespace arcade {
 namespace {
@@ -390,21 +391,7 @@ TEST_F(MailFormTest, QuittingWaitsForTheSendUnderWayAndNothingReachesTheNextRun)
   EXPECT_FALSE(test::outcomeLogged());
 }
 
-// Takes connections into its backlog and never says a word.
-struct SilentServer {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  int port = 0;
-  SilentServer() {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 && listen(fd, 4) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-      port = ntohs(address.sin_port);
-  }
-  ~SilentServer() { close(fd); }
-};
+using test::SilentServer;
 
 TEST_F(MailFormTest, SendOutlastingTheQuitWaitReportsToNoEngine) {
   SilentServer silent;

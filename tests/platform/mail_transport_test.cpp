@@ -218,6 +218,13 @@ TEST(MailTransportRefuses, UnsafeOrIncompleteInputWithoutContactingTheServer) {
         {"port too big", [](MailServer& s, MailMessage&) { s.port = 65536; }, "port"},
         {"attachment missing", [](MailServer&, MailMessage& m) { m.attachmentPath = "no/such/file.bin"; }, "no/such/file.bin"},
         {"attachment is a folder", [](MailServer&, MailMessage& m) { m.attachmentPath = "."; }, "attachment"},
+        {"attachment is a device", [](MailServer&, MailMessage& m) { m.attachmentPath = "/dev/zero"; }, "system file"},
+        {"attachment is the environment", [](MailServer&, MailMessage& m) { m.attachmentPath = "/proc/self/environ"; },
+         "system file"},
+        {"attachment over the limit", [](MailServer&, MailMessage& m) {
+             m.attachmentPath = ARCADE_TEST_DIR "/CMakeLists.txt";
+             m.maxAttachmentBytes = 10;
+         }, "larger than the limit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

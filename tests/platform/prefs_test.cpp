@@ -533,8 +533,12 @@ TEST_F(PrefsFile, LockedStoreIsLeftInPlace) {
             SQLITE_OK);
   Warnings w;
   {
+    const int wait = Prefs::openWaitMs;
+    Prefs::openWaitMs = 100;
     Prefs p;
     EXPECT_FALSE(p.open(path, w.fn()));
+    Prefs::openWaitMs = wait;
+    EXPECT_TRUE(p.refused()) << "a game must not start memory-only on a store another program holds";
     ASSERT_EQ(w.lines.size(), 1u);
     EXPECT_NE(w.lines[0].find(path), std::string::npos);
     EXPECT_TRUE(p.path().empty());

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SceneFileTest, ::testing::Values(
     BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Holder", "popup": "Ghost"}]}]})", "Holder.popup|no template named \"Ghost\""},
     BadScene{R"({"objects": [{"name": "A", "children": [{"name": "B", "posiiton": [0, 0, 0]}]}]})", "\"A/B\"|unknown key \"posiiton\""},
     BadScene{R"({"objects": [{"name": "A", "ui": {"kind": "button", "onClick": {"component": "Holder", "method": "fly"}}}]})", "ui.onClick|no method \"fly\""},
-    BadScene{R"({"objects": [{"name": "A", "sounds": [{"clip": "kazoo"}]}]})", "sounds|unknown clip \"kazoo\""}));
+    BadScene{R"({"objects": [{"name": "A", "sounds": [{"clip": "kazoo"}]}]})", "sounds|unknown clip \"kazoo\""},
+    BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Holder", "speed": 1e300}]}]})", "\"A\"|Holder.speed|out of range"},
+    BadScene{R"({"objects": [{"name": "A", "position": [0, -4e38, 0]}]})", "\"A\"|position|out of range"},
+    BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Holder", "count": 4294967296}]}]})", "Holder.count|out of range"}));
 
 TEST(SceneFile, ReferencesResolveInsideTemplatesAndToSceneObjects) {
   log::setEcho(false);

@@ -1,6 +1,8 @@
 // Credits, the coin screen, the chest, adverts, earnings and the launch counter, on small scenes.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/coins/AdControler.h"
 #include "core/coins/InsertCoins.h"
 #include "tests/support/keys.h"
@@ -412,6 +414,21 @@ TEST_F(CoinsTest, OtherCoinSourcesAndTheLaunchCounter) {
   InsertCoins::Coins = 4;
   e.callMethod(*e.find("Bonus")->getByClass("coinsplusscript"), "addcoins", std::nullopt);
   EXPECT_EQ(InsertCoins::Coins, 14);
+}
+
+// Counters stored at the largest integer (an edited or foreign store) are clamped on load, so the
+// next coin or launch does not overflow.
+TEST_F(CoinsTest, StoredCountersAtTheLargestIntegerDoNotOverflow) {
+  e.prefs().setInt("Coins", std::numeric_limits<int>::max());
+  e.prefs().setInt("gameOpenCounter", std::numeric_limits<int>::max());
+  scene(R"({"objects": [
+    {"name": "Coins", "ui": {"kind": "text"}, "components": [{"component": "InsertCoins", "coinscounter": "Coins"}]},
+    {"name": "Launches", "components": [{"component": "GameManager"}]}]})");
+  key(Key::C);
+  e.runFrames(1);
+  EXPECT_EQ(InsertCoins::Coins, InsertCoins::maxCoins);
+  EXPECT_EQ(e.prefs().getInt("Coins"), InsertCoins::maxCoins);
+  EXPECT_EQ(e.prefs().getInt("gameOpenCounter"), std::numeric_limits<int>::max());
 }
 
 }  // namespace
