@@ -94,6 +94,27 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"FreePlay", false, 0, 1, "TIME UP", "Continue: free play"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StagePause, AStagePausedByKeyOrButtonResumesWhereItWas) {
+  for (Key key : {Key::P, Key::Escape}) {
+    StageWorld w;
+    startStage(w);
+    w.e.runFrames(150);
+    ASSERT_EQ(Timermobile::timeLeft, 58);
+    w.pressKey(key);
+    w.e.runFrames(2);
+    ASSERT_TRUE(w.shown("PausePanel"));
+    w.e.runFrames(600);
+    EXPECT_EQ(Timermobile::timeLeft, 58) << "the clock stands still while paused";
+    w.e.press(w.e.find("ResumeButton"));
+    w.e.runFrames(1);
+    EXPECT_FALSE(w.shown("PausePanel"));
+    EXPECT_EQ(w.e.timeScale(), 1.0f);
+    EXPECT_TRUE(w.e.sceneLoads().size() == 1u) << "resumed in place, not reloaded";
+    w.e.runFrames(60);
+    EXPECT_EQ(Timermobile::timeLeft, 57);
+  }
+}
+
 TEST(ClockCountdown, ThirdLostHeartOpensItWithTheClockBackAtSixtyAndLosesTenSecondsLater) {
   StageWorld w;
   startStage(w);
