@@ -33,6 +33,17 @@ Mat4 viewMatrix(const GameObject& cam) {
   return v;
 }
 
+namespace {
+// Half the view's height at unit distance. A window narrower than 16:9 (a 4:3 monitor, a phone held
+// upright) keeps the width the camera shows at 16:9 and sees more above and below instead, so a side
+// view keeps the player and what lies ahead of them.
+float halfHeight(const GameObject& cam, float aspect) {
+  constexpr float kWidest = 16.0f / 9.0f;
+  float t = std::tan((cam.camera ? cam.camera->fov : 60) * 3.14159265f / 360.0f);
+  return aspect > 0 && aspect < kWidest ? t * kWidest / aspect : t;
+}
+}  // namespace
+
 Mat4 projectionMatrix(const GameObject& cam, float aspect) {
   Mat4 p;
   float n = cam.camera ? cam.camera->nearPlane : 0.1f, f = cam.camera ? cam.camera->farPlane : 1000;
@@ -41,8 +52,7 @@ Mat4 projectionMatrix(const GameObject& cam, float aspect) {
     float h = cam.camera->size, w = h * aspect;
     m[0] = 1 / w; m[5] = 1 / h; m[10] = -2 / (f - n); m[14] = -(f + n) / (f - n);
   } else {
-    float fov = cam.camera ? cam.camera->fov : 60;
-    float t = 1.0f / std::tan(fov * 3.14159265f / 360.0f);
+    float t = 1.0f / halfHeight(cam, aspect);
     m[0] = t / aspect; m[5] = t; m[10] = -(f + n) / (f - n); m[11] = -1; m[14] = -2 * f * n / (f - n); m[15] = 0;
   }
   return p;
@@ -57,8 +67,7 @@ Ray screenRay(const GameObject& cam, Vec2 sp, int width, int height) {
     float h = cam.camera->size, w = h * aspect;
     return {cam.position() + r.rotate({nx * w, ny * h, 0}), r.rotate({0, 0, 1})};
   }
-  float fov = cam.camera ? cam.camera->fov : 60;
-  float t = std::tan(fov * 3.14159265f / 360.0f);
+  float t = halfHeight(cam, aspect);
   Vec3 dir{nx * t * aspect, ny * t, 1};
   return {cam.position(), r.rotate(dir).normalized()};
 }
@@ -73,7 +82,7 @@ bool worldToScreen(const GameObject& cam, Vec3 world, int width, int height, Vec
     y = local.y / h;
   } else {
     if (local.z <= 1e-4f) return false;
-    float t = std::tan((cam.camera ? cam.camera->fov : 60) * 3.14159265f / 360.0f);
+    float t = halfHeight(cam, aspect);
     x = local.x / (local.z * t * aspect);
     y = local.y / (local.z * t);
   }

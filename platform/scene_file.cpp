@@ -134,7 +134,7 @@ UIElement uiElement(Context c, const json& j) {
   c.field = "ui";
   onlyKeys(c, j, {"kind", "anchor", "offset", "size", "text", "placeholder", "password", "font", "color",
                   "background", "sprite", "fill", "angle", "pivot", "interactable", "onClick", "onDown", "onUp", "value", "min",
-                  "max", "onChange"});
+                  "max", "onChange", "stretch", "stack"});
   UIElement e;
   std::string kind = j.contains("kind") ? str(c, j["kind"]) : "text";
   static const std::pair<const char*, UIKind> kKinds[] = {{"text", UIKind::Text}, {"image", UIKind::Image},
@@ -151,6 +151,8 @@ UIElement uiElement(Context c, const json& j) {
   if (j.contains("font")) e.fontSize = num(c, j["font"]);
   if (j.contains("color")) e.color = color(c, j["color"]);
   if (j.contains("background")) e.background = color(c, j["background"]);
+  if (j.contains("stretch")) e.stretch = boolean(c, j["stretch"]);
+  if (j.contains("stack")) e.stacks = boolean(c, j["stack"]);
   if (j.contains("sprite")) e.sprite = str(c, j["sprite"]);
   if (j.contains("fill")) e.fillAmount = num(c, j["fill"]);
   if (j.contains("angle")) e.angle = num(c, j["angle"]);

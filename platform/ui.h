@@ -39,6 +39,8 @@ struct UIElement {
   float fontSize = 24;
   Color color{1, 1, 1, 1};       // text colour
   Color background{0, 0, 0, 0};  // panel colour behind (alpha 0: none)
+  bool stretch = false;      // spans the whole width of the window (bars), whatever the scale
+  bool stacks = false;       // meant to lie over or under other elements (a caption on its panel)
   // Images.
   std::string sprite;
   float fillAmount = 1;

@@ -8,12 +8,24 @@
 
 namespace arcade {
 
-ScreenRect layoutRect(const UIElement& e, float w, float h) {
-  float fx = 0.5f * float(int(e.anchor) % 3), fy = 0.5f * float(int(e.anchor) / 3);
-  return {w * fx + e.offset.x - e.size.x * fx, h * fy + e.offset.y - e.size.y * fy, e.size.x, e.size.y};
+float uiScale(float w, float h) {
+  if (w <= 0 || h <= 0) return 1;
+  return std::min(w / kUiReferenceWidth, h / kUiReferenceHeight);
 }
 
-ScreenRect skipRect(float w, float h) { return {w - 200, h - 96, 168, 60}; }
+ScreenRect layoutRect(const UIElement& e, float w, float h) {
+  const float s = uiScale(w, h);
+  float fx = 0.5f * float(int(e.anchor) % 3), fy = 0.5f * float(int(e.anchor) / 3);
+  float sw = e.size.x * s, sh = e.size.y * s;
+  float y = h * fy + e.offset.y * s - sh * fy;
+  if (e.stretch) return {0, y, w, sh};
+  return {w * fx + e.offset.x * s - sw * fx, y, sw, sh};
+}
+
+ScreenRect skipRect(float w, float h) {
+  const float s = uiScale(w, h);
+  return {w - 200 * s, h - 96 * s, 168 * s, 60 * s};
+}
 
 bool UiPointers::Target::same(const Target& o) const {
   if (kind != o.kind) return false;

@@ -23,8 +23,15 @@ struct ScreenRect {
   bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
+// Scenes lay their UI out for a 1280x720 window; other windows scale it uniformly (keeping its
+// proportions) by the factor that fits the reference into the window, so what fits and does not
+// overlap at 1280x720 fits and does not overlap at any size.
+inline constexpr float kUiReferenceWidth = 1280, kUiReferenceHeight = 720;
+float uiScale(float screenW, float screenH);
+
 // Where a UI element lies: its own point that matches the anchor (its top-left corner for a top-left
-// anchor, its centre for a centre anchor, ...) sits at the anchor plus the offset.
+// anchor, its centre for a centre anchor, ...) sits at the anchor plus the offset, offset and size
+// scaled by uiScale. A stretched element spans the window's whole width.
 ScreenRect layoutRect(const UIElement& e, float screenW, float screenH);
 
 // The advert overlay's Skip button.

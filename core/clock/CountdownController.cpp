@@ -2,6 +2,8 @@
 // the stage for a coin or in free play; at 0 the stage is lost.
 #include "core/clock/CountdownController.h"
 
+#include <algorithm>
+
 #include "core/coins/InsertCoins.h"
 #include "core/coins/clickToContinue.h"
 #include "core/shared/players.h"
@@ -24,6 +26,18 @@ void CountdownController::closeGates() {
 
 void CountdownController::start() { hide(go.get()); }
 
+void CountdownController::StartCountdownFor(const std::string& why) {
+  setText(reason.get(), why);
+  StartCountdown();
+}
+
+std::string CountdownController::costText() {
+  if (clickToContinue::freeplayon == kFreePlay) return "Continue: free play";
+  const int coins = std::max(InsertCoins::Coins, 0);
+  if (coins < 1) return "Continue: 1 credit (none left: press C to insert one)";
+  return "Continue: 1 credit (" + formatNumber(coins) + " left)";
+}
+
 void CountdownController::StartCountdown() {
   startCoroutine("DoCountdown");
   show(go.get());
@@ -40,6 +54,7 @@ Task CountdownController::DoCountdown() {
 
 void CountdownController::update() {
   setText(countdown.get(), formatNumber(seconds));
+  if (GameObject* panel = go.get(); panel && panel->activeInHierarchy()) setText(cost.get(), costText());
   if (seconds <= 0) {
     if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->youLose();
     hide(go.get());
@@ -73,6 +88,8 @@ ARCADE_COMPONENT(CountdownController) {
   c.field("seconds", &CountdownController::seconds);
   c.field("go", &CountdownController::go);
   c.field("countdown", &CountdownController::countdown);
+  c.field("reason", &CountdownController::reason);
+  c.field("cost", &CountdownController::cost);
   c.method("StartCountdown", &CountdownController::StartCountdown);
   c.method("continuebutton", &CountdownController::continuebutton);
   c.sequence("DoCountdown", &CountdownController::DoCountdown);

@@ -10,11 +10,17 @@ public:
   int seconds = 10;
   Ref<GameObject> go;         // the countdown panel
   Ref<GameObject> countdown;  // its number label
+  Ref<GameObject> reason;     // why the stage stopped ("TIME UP", "OUT OF HEARTS")
+  Ref<GameObject> cost;       // what a continue costs and the credits left
 
   void start() override;
   void update() override;
   // A second call runs a second count beside the first.
   void StartCountdown();
+  // The same, naming why the stage stopped on the panel.
+  void StartCountdownFor(const std::string& why);
+  // "Continue: 1 credit (10 left)", or what free play and an empty slot mean.
+  static std::string costText();
   Task DoCountdown();
   // The Continue button.
   void continuebutton();

@@ -23,20 +23,20 @@ void Timermobile::update() {
   if (timeLeft <= 0) {
     stopCoroutine("LoseTime");
     setText(countdownText.get(), "Times Up!");  // stands for this frame only
-    openCountdown();
+    openCountdown("TIME UP");
     timeLeft = 1;
   }
   if (hearts::health == 0) {
     // The clock keeps running from 60 behind the countdown.
-    openCountdown();
+    openCountdown("OUT OF HEARTS");
     hearts::health = -1;
     timeLeft = stageSeconds;
   }
 }
 
-void Timermobile::openCountdown() {
+void Timermobile::openCountdown(const std::string& why) {
   if (GameObject* obj = countDownController.get())
-    if (auto* countdown = obj->get<CountdownController>()) countdown->StartCountdown();
+    if (auto* countdown = obj->get<CountdownController>()) countdown->StartCountdownFor(why);
 }
 
 void Timermobile::Scene2() { loadScene(2); }

@@ -19,7 +19,7 @@ public:
   void Scene2();
 
 private:
-  void openCountdown();
+  void openCountdown(const std::string& why);
 };
 
 }  // namespace arcade

@@ -79,19 +79,31 @@ void UiView::text(ImDrawList* dl, const std::string& s, float size, const Screen
   if (s.empty()) return;
   ImFont* f = font(size);
   size = std::clamp(size, 4.0f, 400.0f);
-  ImVec2 total = f->CalcTextSizeA(size, FLT_MAX, 0, s.c_str());
-  float y = r.y + (r.h - total.y) * alignY;
-  // Each line aligned on its own.
+  // Lines wider than a sized box wrap at spaces, so help and status lines stay inside their panels.
+  std::vector<std::pair<const char*, const char*>> lines;
   size_t start = 0;
   while (start <= s.size()) {
     size_t end = s.find('\n', start);
     if (end == std::string::npos) end = s.size();
     const char* b = s.c_str() + start;
     const char* e = s.c_str() + end;
+    while (r.w > 0 && b < e && f->CalcTextSizeA(size, FLT_MAX, 0, b, e).x > r.w) {
+      const char* cut = f->CalcWordWrapPositionA(size / f->FontSize, b, e, r.w);
+      if (cut <= b) cut = b + 1;
+      const char* lineEnd = cut;
+      while (lineEnd > b && lineEnd[-1] == ' ') --lineEnd;
+      lines.push_back({b, lineEnd});
+      b = cut;
+      while (b < e && *b == ' ') ++b;
+    }
+    lines.push_back({b, e});
+    start = end + 1;
+  }
+  float y = r.y + (r.h - size * float(lines.size())) * alignY;
+  for (auto [b, e] : lines) {
     ImVec2 line = f->CalcTextSizeA(size, FLT_MAX, 0, b, e);
     dl->AddText(f, size, v2(std::floor(r.x + (r.w - line.x) * alignX), std::floor(y)), color, b, e);
     y += size;
-    start = end + 1;
   }
 }
 
@@ -151,6 +163,7 @@ void UiView::turn(ImDrawList* dl, int firstVertex, const UIElement& ui, float w,
 void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float w, float h) {
   UIElement& ui = *obj.ui;
   const ImU32 shadow = IM_COL32(0, 0, 0, 150);
+  const float fontSize = ui.fontSize * uiScale(w, h);
   if (ui.kind == UIKind::Text3D) {
     GameObject* cam = engine.mainCamera();
     Vec2 s;
@@ -159,8 +172,8 @@ void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float 
     ImDrawList* back = ImGui::GetBackgroundDrawList();
     // The drop shadow fades with the label.
     const ImU32 faded = IM_COL32(0, 0, 0, unsigned(std::lround(150 * std::clamp(ui.color.a, 0.0f, 1.0f))));
-    text(back, ui.text, ui.fontSize, {at.x + 1.5f, at.y + 1.5f, 0, 0}, faded, 0.5f, 0.5f);
-    text(back, ui.text, ui.fontSize, at, col(ui.color), 0.5f, 0.5f);
+    text(back, ui.text, fontSize, {at.x + 1.5f, at.y + 1.5f, 0, 0}, faded, 0.5f, 0.5f);
+    text(back, ui.text, fontSize, at, col(ui.color), 0.5f, 0.5f);
     return;
   }
   ScreenRect r = layoutRect(ui, w, h);
@@ -169,8 +182,8 @@ void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float 
   ImGui::PushID(int(obj.id()));
   switch (ui.kind) {
     case UIKind::Text:
-      if (ui.background.a <= 0) text(dl, ui.text, ui.fontSize, {r.x + 1.5f, r.y + 1.5f, r.w, r.h}, shadow, 0.5f, 0.5f);
-      text(dl, ui.text, ui.fontSize, r, col(ui.color), 0.5f, 0.5f);
+      if (ui.background.a <= 0) text(dl, ui.text, fontSize, {r.x + 1.5f, r.y + 1.5f, r.w, r.h}, shadow, 0.5f, 0.5f);
+      text(dl, ui.text, fontSize, r, col(ui.color), 0.5f, 0.5f);
       break;
     case UIKind::Image: {
       // Filled from the left; the rest shows faintly.
@@ -190,11 +203,11 @@ void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float 
       float round = std::min(10.0f, r.h * 0.25f);
       dl->AddRectFilled(a, b, col(base), round);
       dl->AddRect(a, b, col(shade(base, 1.6f), ui.interactable ? 0.9f : 0.4f), round, 0, 2);
-      text(dl, ui.text, ui.fontSize, r, col(ui.color, ui.interactable ? 1 : 0.45f), 0.5f, 0.5f);
+      text(dl, ui.text, fontSize, r, col(ui.color, ui.interactable ? 1 : 0.45f), 0.5f, 0.5f);
       break;
     }
     case UIKind::Slider: {
-      ImFont* f = font(std::min(ui.fontSize, r.h * 0.7f));
+      ImFont* f = font(std::min(fontSize, r.h * 0.7f));
       ImGui::PushFont(f);
       ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(6, std::max(0.0f, (r.h - f->FontSize) / 2)));
       ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, std::max(12.0f, r.h * 0.6f));
@@ -221,7 +234,7 @@ void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float 
       break;
     }
     case UIKind::InputField: {
-      ImFont* f = font(std::min(ui.fontSize, r.h * 0.7f));
+      ImFont* f = font(std::min(fontSize, r.h * 0.7f));
       ImGui::PushFont(f);
       ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(8, std::max(0.0f, (r.h - f->FontSize) / 2)));
       ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4);
@@ -323,17 +336,18 @@ void UiView::drawAdvert(Engine& engine, float w, float h) {
   dl->AddRectFilled(v2(0, 0), v2(w, h), IM_COL32(10, 12, 22, 255));
   float t = float(std::clamp(elapsed / kAdvertSeconds, 0.0, 1.0));
   dl->AddRectFilled(v2(0, h - 8), v2(w * t, h), IM_COL32(255, 200, 60, 255));
-  text(dl, "Advertisement", 48, {0, h * 0.22f, w, 48}, white, 0.5f, 0.5f);
-  if (!ads.showingPlacement().empty()) text(dl, ads.showingPlacement(), 24, {0, h * 0.22f + 56, w, 24}, dim, 0.5f, 0.5f);
+  // The placement's name is the operator's bookkeeping, not something a player should read.
+  const float k = uiScale(w, h);
+  text(dl, "Advertisement", 48 * k, {0, h * 0.22f, w, 48 * k}, white, 0.5f, 0.5f);
   char secs[16];
   std::snprintf(secs, sizeof secs, "%d", int(std::ceil(std::max(left, 0.0))));
-  text(dl, secs, 96, {0, h * 0.5f - 48, w, 96}, IM_COL32(255, 200, 60, 255), 0.5f, 0.5f);
-  text(dl, "Watch to the end for your reward", 24, {0, h * 0.5f + 64, w, 24}, dim, 0.5f, 0.5f);
+  text(dl, secs, 96 * k, {0, h * 0.5f - 48 * k, w, 96 * k}, IM_COL32(255, 200, 60, 255), 0.5f, 0.5f);
+  text(dl, "Watch to the end for your reward", 24 * k, {0, h * 0.5f + 64 * k, w, 24 * k}, dim, 0.5f, 0.5f);
   ScreenRect s = skipRect(w, h);
   Color base = pointers_.pressingSkip() ? shade(kButtonColor, 0.7f) : kButtonColor;
   dl->AddRectFilled(v2(s.x, s.y), v2(s.x + s.w, s.y + s.h), col(base), 10);
   dl->AddRect(v2(s.x, s.y), v2(s.x + s.w, s.y + s.h), col(shade(base, 1.6f)), 10, 0, 2);
-  text(dl, "Skip", 32, s, white, 0.5f, 0.5f);
+  text(dl, "Skip", 32 * k, s, white, 0.5f, 0.5f);
 }
 
 }  // namespace arcade

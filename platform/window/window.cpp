@@ -78,6 +78,16 @@ bool saveShot(const std::string& path, int w, int h) {
 
 }  // namespace
 
+// A window asked for larger than the display's usable area opens as large as fits, keeping its shape.
+static void fitToDisplay(int& width, int& height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const double k = std::min({1.0, double(usable.w) / width, double(usable.h) / height});
+  if (k >= 1) return;
+  width = std::max(1, int(width * k));
+  height = std::max(1, int(height * k));
+}
+
 int windowMain(RunOptions& o) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse's touch stand-in is made here
@@ -109,6 +119,7 @@ int windowMain(RunOptions& o) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  fitToDisplay(o.width, o.height);
   video.window = SDL_CreateWindow("Coin-op Arcade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!video.window) {

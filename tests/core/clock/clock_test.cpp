@@ -10,6 +10,8 @@
 #include "core/clock/hearts.h"
 #include "core/clock/pickup.h"
 #include "core/clock/timer8.h"
+#include "core/coins/InsertCoins.h"
+#include "core/coins/clickToContinue.h"
 #include "core/shared/players.h"
 #include "tests/core/stage/stage_world.h"
 
@@ -52,6 +54,65 @@ TEST(ClockStage, TimesUpStandsForOneFrameThenTheClockStaysAtOne) {
   EXPECT_EQ(w.text("Clock"), "  1");
   w.e.runFrames(120);  // counting stopped
   EXPECT_EQ(Timermobile::timeLeft, 1);
+}
+
+struct PanelCase {
+  const char* name;
+  bool outOfHearts;
+  int coins;
+  int freeplay;
+  const char* reason;
+  const char* cost;
+};
+
+class ContinuePanel : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(ContinuePanel, NamesWhyTheStageStoppedWhatAContinueCostsAndTheCreditsLeft) {
+  const PanelCase& c = GetParam();
+  StageWorld w;
+  startStage(w);
+  InsertCoins::Coins = c.coins;
+  clickToContinue::freeplayon = c.freeplay;
+  if (c.outOfHearts) hearts::health = 0;
+  else Timermobile::timeLeft = 0;
+  w.e.runFrames(2);
+  ASSERT_TRUE(w.shown("go"));
+  EXPECT_EQ(w.text("ContinueTitle"), c.reason);
+  EXPECT_EQ(w.text("ContinueHint"), c.cost);
+  InsertCoins::Coins = c.coins + 1;  // a coin inserted meanwhile shows at once
+  w.e.runFrames(1);
+  if (!c.freeplay) {
+    EXPECT_EQ(w.text("ContinueHint"), "Continue: 1 credit (" + std::to_string(c.coins + 1) + " left)");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage, ContinuePanel,
+    ::testing::Values(PanelCase{"TimeUp", false, 10, 0, "TIME UP", "Continue: 1 credit (10 left)"},
+                      PanelCase{"OutOfHearts", true, 1, 0, "OUT OF HEARTS", "Continue: 1 credit (1 left)"},
+                      PanelCase{"NoCredits", true, 0, 0, "OUT OF HEARTS", "Continue: 1 credit (none left: press C to insert one)"},
+                      PanelCase{"FreePlay", false, 0, 1, "TIME UP", "Continue: free play"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StagePause, AStagePausedByKeyOrButtonResumesWhereItWas) {
+  for (Key key : {Key::P, Key::Escape}) {
+    StageWorld w;
+    startStage(w);
+    w.e.runFrames(150);
+    ASSERT_EQ(Timermobile::timeLeft, 58);
+    w.pressKey(key);
+    w.e.runFrames(2);
+    ASSERT_TRUE(w.shown("PausePanel"));
+    w.e.runFrames(600);
+    EXPECT_EQ(Timermobile::timeLeft, 58) << "the clock stands still while paused";
+    w.e.press(w.e.find("ResumeButton"));
+    w.e.runFrames(1);
+    EXPECT_FALSE(w.shown("PausePanel"));
+    EXPECT_EQ(w.e.timeScale(), 1.0f);
+    EXPECT_TRUE(w.e.sceneLoads().size() == 1u) << "resumed in place, not reloaded";
+    w.e.runFrames(60);
+    EXPECT_EQ(Timermobile::timeLeft, 57);
+  }
 }
 
 TEST(ClockCountdown, ThirdLostHeartOpensItWithTheClockBackAtSixtyAndLosesTenSecondsLater) {

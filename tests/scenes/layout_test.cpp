@@ -1,0 +1,98 @@
+// Every scene of the build list at the window sizes players have: no two labels or buttons overlap
+// (unless one is marked to stack on the other) and none lies outside the window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/game.h"
+#include "platform/ui_pointer.h"
+
+namespace arcade {
+namespace {
+
+struct WindowSize {
+  int w, h;
+};
+constexpr WindowSize kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {2560, 1080}, {720, 1280}};
+
+// Scenes that are being rebuilt on other branches: their findings are printed, not failed on.
+// Shrink this list as they land.
+const std::set<std::string> kBeingRebuilt = {};
+
+struct Placed {
+  std::string name;
+  ScreenRect r;
+};
+
+bool counts(const GameObject& obj) {
+  if (!obj.ui || !obj.activeInHierarchy() || obj.destroyed() || obj.ui->stacks) return false;
+  switch (obj.ui->kind) {
+    case UIKind::Text: return !obj.ui->text.empty();
+    case UIKind::Button:
+    case UIKind::Slider:
+    case UIKind::InputField: return true;
+    default: return false;
+  }
+}
+
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+  float ox = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  float oy = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return ox > 0.5f && oy > 0.5f;
+}
+
+std::string problems(const std::string& scene, WindowSize size) {
+  log::setEcho(false);
+  registry::resetGlobals();
+  EngineOptions o;
+  o.sceneDir = ARCADE_SCENE_DIR;
+  o.screenWidth = size.w;
+  o.screenHeight = size.h;
+  Engine e(o);
+  if (!e.loadBuildList() || !e.loadNow(scene)) return "does not load";
+  e.runFrames(3);
+  const float w = float(size.w), h = float(size.h);
+  std::vector<Placed> placed;
+  for (const auto& obj : e.objects())
+    if (counts(*obj)) placed.push_back({obj->name, layoutRect(*obj->ui, w, h)});
+  std::ostringstream out;
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const ScreenRect& r = placed[i].r;
+    if (r.x < -0.5f || r.y < -0.5f || r.x + r.w > w + 0.5f || r.y + r.h > h + 0.5f) out << placed[i].name << " is off screen; ";
+    for (size_t j = i + 1; j < placed.size(); ++j)
+      if (overlap(r, placed[j].r)) out << placed[i].name << " overlaps " << placed[j].name << "; ";
+  }
+  return out.str();
+}
+
+std::vector<std::string> buildList() {
+  std::ifstream in(std::string(ARCADE_SCENE_DIR) + "/build.json");
+  return nlohmann::json::parse(in)["scenes"].get<std::vector<std::string>>();
+}
+
+class SceneLayout : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(SceneLayout, LabelsAndButtonsNeitherOverlapNorLeaveTheWindow) {
+  const WindowSize size = GetParam();
+  for (const std::string& scene : buildList()) {
+    std::string found = problems(scene, size);
+    if (found.empty()) continue;
+    if (kBeingRebuilt.count(scene))
+      std::printf("[ being rebuilt ] %s at %dx%d: %s\n", scene.c_str(), size.w, size.h, found.c_str());
+    else
+      ADD_FAILURE() << scene << " at " << size.w << "x" << size.h << ": " << found;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SceneLayout, ::testing::ValuesIn(kSizes), [](const auto& info) {
+  return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+});
+
+}  // namespace
+}  // namespace arcade
