@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
   arcade::setWindowMain(arcade::windowMain);
-  return arcade::runMain(argc, argv);
+  return arcade::runMain(argc, argv, {.title = "Coin-op Arcade", .dataFolder = "coinop-arcade"});
 }

@@ -107,7 +107,7 @@ bool SimpleEmailSender::sending() { return worker().busy(); }
 SimpleEmailSender& SimpleEmailSender::keeper() {
   SimpleEmailSender* k = g_keeper.get();
   if (!k || k->delivery_->engine != &engine()) {
-    GameObject* obj = engine().create("SimpleEmailSender");
+    GameObject* obj = createObject("SimpleEmailSender");
     dontDestroyOnLoad(obj);
     k = obj->add<SimpleEmailSender>();
     k->delivery_ = std::make_shared<Delivery>(&engine());

@@ -9,6 +9,8 @@
 #include "platform/game.h"
 #include <string_view>
 
+#include "platform/game.h"
+
 namespace arcade::mailtext {
 namespace {
 
@@ -76,16 +78,16 @@ std::string checkServer(const std::string& host, int port) {
 }
 
 std::string checkAddress(const std::string& what, const std::string& address) {
-  if (hasLineBreak(address)) return "the " + what + " contains a line break";
-  if (address.empty()) return "no " + what + " is given";
-  for (unsigned char c : address) {
-    if (isControl(c)) return "the " + what + " contains a control character";
-    if (c == ' ' || c >= 0x80 || std::string_view("<>,;()\"\\").find(static_cast<char>(c)) != std::string_view::npos)
-      return "the " + what + " is not a plain e-mail address (name@domain)";
+  switch (addressFault(address).kind) {
+    case AddressFault::None: return {};
+    case AddressFault::Empty: return "no " + what + " is given";
+    case AddressFault::LineBreak: return "the " + what + " contains a line break";
+    case AddressFault::Control: return "the " + what + " contains a control character";
+    case AddressFault::Space:
+    case AddressFault::NonAscii:
+    case AddressFault::Special: return "the " + what + " is not a plain e-mail address (name@domain)";
+    case AddressFault::NotNameAtDomain: return "the " + what + " is not an e-mail address (name@domain)";
   }
-  const size_t at = address.rfind('@');
-  if (at == std::string::npos || at == 0 || at + 1 == address.size())
-    return "the " + what + " is not an e-mail address (name@domain)";
   return {};
 }
 

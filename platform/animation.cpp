@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
+#include "platform/owner.h"
 #include "platform/log.h"
 
 namespace arcade {
@@ -20,9 +20,9 @@ void Animator::play(const std::string& state) {
   // A looping state asked for again while it plays goes on (controllers ask every frame).
   if (state == current_ && isPlaying() && find(state)->loop) return;
   lastPlayed_ = state;
-  if (Engine* e = Engine::current()) e->recordAnimation(owner, state);
+  if (journal) journal->animation(nameOf(owner), state);
   if (!find(state)) {
-    log::warn("animation state \"" + state + "\" is not on " + (owner ? owner->name : std::string("?")));
+    log::warn("animation state \"" + state + "\" is not on " + (owner ? nameOf(owner) : std::string("?")));
     return;
   }
   current_ = state;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/journal.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/render.h"
@@ -51,6 +52,7 @@ public:
   AnimKey applied;  // what the engine applied last frame, so it can be taken off again
 
   GameObject* owner = nullptr;
+  Journal* journal = nullptr;  // where the states it is asked for are written; may be absent
 
 private:
   const AnimState* find(const std::string& name) const;

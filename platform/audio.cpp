@@ -1,7 +1,7 @@
-// Sound sources: they go to the engine's audio device and are recorded for the state dump.
+// Sound sources: they play into the device they were given and are written in the journal.
 #include "platform/audio.h"
 
-#include "platform/engine.h"
+#include "platform/owner.h"
 #include "platform/synth.h"
 
 namespace arcade {
@@ -14,38 +14,33 @@ double clipSeconds(const std::string& name) {
 }  // namespace
 
 void AudioSource::play() {
-  Engine* e = Engine::current();
-  if (!e || !alive()) return;
-  if (voice >= 0) e->audio().stop(voice);
-  voice = clip.empty() ? -1 : e->audio().play(clip, volume, loop);
-  startedAt = e->unscaledTime();
+  Playback* p = playback;
+  if (!p || !alive()) return;
+  if (voice >= 0) p->audio().stop(voice);
+  voice = clip.empty() ? -1 : p->audio().play(clip, volume, loop);
+  startedAt = p->unscaledTime();
   paused = false;
-  if (music && owner && !owner->activeInHierarchy() && voice >= 0) e->audio().pause(voice, true);
-  e->recordSound(*this, clip, false);
+  if (music && owner && !shownInScene(owner) && voice >= 0) p->audio().pause(voice, true);
+  p->journal().sound(nameOf(owner), clip, false);
 }
 
 void AudioSource::stop() {
-  Engine* e = Engine::current();
-  if (e && voice >= 0) e->audio().stop(voice);
+  if (playback && voice >= 0) playback->audio().stop(voice);
   voice = -1;
   startedAt = -1;
 }
 
 void AudioSource::playOneShot(const std::string& oneShot, float vol) {
-  Engine* e = Engine::current();
-  if (!e || !alive()) return;
-  if (!oneShot.empty()) e->audio().play(oneShot, volume * vol, false);
-  e->recordSound(*this, oneShot, true);
+  Playback* p = playback;
+  if (!p || !alive()) return;
+  if (!oneShot.empty()) p->audio().play(oneShot, volume * vol, false);
+  p->journal().sound(nameOf(owner), oneShot, true);
 }
 
 bool AudioSource::isPlaying() const {
-  Engine* e = Engine::current();
-  if (!e || startedAt < 0) return false;
+  if (!playback || startedAt < 0) return false;
   if (loop) return true;
-  return e->unscaledTime() - startedAt < clipSeconds(clip);
+  return playback->unscaledTime() - startedAt < clipSeconds(clip);
 }
-
-float masterVolume() { return Engine::current() ? Engine::current()->masterVolume() : 1; }
-void setMasterVolume(float v) { if (Engine* e = Engine::current()) e->setMasterVolume(v); }
 
 }  // namespace arcade

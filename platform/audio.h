@@ -1,8 +1,10 @@
-// Sound sources on objects, the master volume and the device that plays them (a null device records).
+// Sound sources on objects, the master volume and the device that plays them (a null device plays nothing).
 #pragma once
 #include <string>
 #include <vector>
 
+#include "platform/journal.h"
+#include "platform/playback.h"
 #include "platform/ref.h"
 
 namespace arcade {
@@ -11,7 +13,7 @@ class GameObject;
 
 class AudioSource : public Lifetime {
 public:
-  std::string clip;          // a generated clip name ("coin", "title", "tone:440:0.2", ...)
+  std::string clip;          // a generated clip name: one the game registered, "tone:440:0.2", ...
   bool loop = false;
   bool playOnAwake = false;
   bool music = false;        // plays while its object is shown, pauses while hidden
@@ -24,17 +26,11 @@ public:
   bool isPlaying() const;
 
   GameObject* owner = nullptr;
+  Playback* playback = nullptr;  // what it plays into; without one it stays silent
   // Engine side.
   double startedAt = -1;  // unscaled time of the last play(); <0 while stopped
   bool paused = false;
   int voice = -1;         // the device's handle
-};
-
-struct SoundRecord {
-  int frame;
-  std::string object;
-  std::string clip;
-  bool oneShot;
 };
 
 // The sound output. The window's mixer implements it; headless, the null device only records.

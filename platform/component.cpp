@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/registry.h"
@@ -31,7 +30,7 @@ void Component::startCoroutine(const std::string& name) {
 
 void Component::startCoroutine(Task task, const std::string& name) {
   if (!alive()) return;  // a destroyed component starts nothing
-  Engine::current()->startRun(*this, std::move(task), name);
+  if (ObjectHost* host = object_ ? object_->host() : nullptr) host->startRun(*this, std::move(task), name);
 }
 
 void Component::stopCoroutine(const std::string& name) {
@@ -64,7 +63,7 @@ void Component::invokeRepeating(const std::string& method, float delay, float ra
   inv->rate = rate;
   inv->owner = this;
   invokes_.push_back(inv);
-  Engine::current()->scheduleInvoke(inv, delay);
+  if (ObjectHost* host = object_ ? object_->host() : nullptr) host->scheduleInvoke(inv, delay);
 }
 
 void Component::cancelInvoke(const std::string& method) {
@@ -95,7 +94,9 @@ void Task::promise_type::unhandled_exception() {
 }
 
 void WaitSeconds::await_suspend(Task::Handle h) const {
-  if (SequenceRun* run = h.promise().run) Engine::current()->schedule(*run, seconds);
+  SequenceRun* run = h.promise().run;
+  GameObject* obj = run && run->owner ? run->owner->gameObject() : nullptr;
+  if (ObjectHost* host = obj ? obj->host() : nullptr) host->schedule(*run, seconds);
 }
 
 }  // namespace arcade

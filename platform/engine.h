@@ -2,14 +2,19 @@
 // sound, physics, preferences and services. One engine runs at a time; game code reaches it through
 // the free functions in platform/game.h.
 //
-// The frame, in order:
-//   1. input snapshot, scripted presses and calls
-//   2. start() of components that became active, then as many fixed physics steps as scaled time has accumulated (fixedUpdate, simulation, contacts)
-//   3. start() of components that became active
-//   4. update()
-//   5. animation, then timed sequences whose wait is over and due delayed calls
-//   6. lateUpdate(), onGUI()
-//   7. end of frame: deferred destroys, then the scene load requested in the frame
+// The frame, in order (docs/ARCHITECTURE.md holds the same list):
+//   1. the input snapshot; posted results, then scripted presses and calls; the advert clock
+//   2. start() of components that became active
+//   3. as many fixed physics steps as scaled time has accumulated: fixedUpdate(), one simulation
+//      step, the contact calls of its events
+//   4. start() of components the contacts activated
+//   5. pointer calls on the object under the camera ray
+//   6. update()
+//   7. animation
+//   8. the timer queue: timed sequences whose wait is over, due delayed calls, delayed destroys
+//   9. lateUpdate()
+//  10. onGUI()
+//  11. end of frame: deferred destroys, then the scene load requested in the frame
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -17,7 +22,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <queue>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,13 +29,18 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/input.h"
+#include "platform/job_result.h"
+#include "platform/journal.h"
 #include "platform/object.h"
+#include "platform/object_host.h"
 #include "platform/physics.h"
+#include "platform/playback.h"
 #include "platform/prefs.h"
 #include "platform/replay.h"
 #include "platform/recent_records.h"
 #include "platform/scene_file.h"
 #include "platform/services.h"
+#include "platform/timers.h"
 #include "platform/ui.h"
 
 namespace arcade {
@@ -45,24 +54,7 @@ struct EngineOptions {
   bool headless = true;
 };
 
-struct SceneLoadRecord {
-  int frame;
-  int index;
-  std::string name;
-};
-
-struct AnimationRecord {
-  int frame;
-  std::string object;
-  std::string state;
-};
-
-struct ParticleRecord {
-  int frame;
-  std::string object;
-};
-
-class Engine {
+class Engine final : public ObjectHost, public Playback {
 public:
   explicit Engine(EngineOptions options = {});
   ~Engine();
@@ -79,6 +71,11 @@ public:
   void addScene(const std::string& name, const std::string& json);
   // Parses (once) and checks a scene; null with `error` set when it is bad.
   const SceneAsset* asset(const std::string& name, std::string* error = nullptr);
+  // The same check as a job's result: why the scene cannot be used, when it cannot.
+  JobResult checkScene(const std::string& name) {
+    std::string error;
+    return asset(name, &error) ? JobResult::success() : JobResult::failure(error);
+  }
   int buildIndexOf(const std::string& name) const;
 
   // Requests a load at the end of this frame (background: at the end of the next frame). Names and
@@ -91,8 +88,8 @@ public:
   bool loadNow(const std::string& name);
   int activeIndex() const { return activeIndex_; }
   const std::string& activeName() const { return activeName_; }
-  const std::vector<SceneLoadRecord>& sceneLoads() const { return sceneLoads_.items(); }  // the recent ones
-  std::uint64_t sceneLoadCount() const { return sceneLoads_.total(); }
+  const std::vector<SceneLoadRecord>& sceneLoads() const { return journal_.sceneLoads(); }  // the recent ones
+  std::uint64_t sceneLoadCount() const { return journal_.sceneLoadCount(); }
 
   // --- Objects ------------------------------------------------------------------------------
   GameObject* create(const std::string& name);  // an empty active object
@@ -123,17 +120,17 @@ public:
   // Time.
   float deltaTime() const { return inFixed_ ? fixedStep_ : delta_; }
   float unscaledDeltaTime() const { return unscaledDelta_; }
-  double time() const { return time_; }
-  double unscaledTime() const { return unscaledTime_; }
+  double time() const override { return time_; }
+  double unscaledTime() const override { return unscaledTime_; }
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   float fixedDeltaTime() const { return fixedStep_; }
   void setFixedDeltaTime(float s) { fixedStep_ = s > 1e-4f ? s : 1e-4f; }
 
   // Timed sequences and delayed calls (Component forwards here).
-  void startRun(Component& owner, Task task, const std::string& name);
-  void schedule(SequenceRun& run, float seconds);
-  void scheduleInvoke(const std::shared_ptr<InvokeRun>& inv, float seconds);
+  void startRun(Component& owner, Task task, const std::string& name) override;
+  void schedule(SequenceRun& run, float seconds) override;
+  void scheduleInvoke(const std::shared_ptr<InvokeRun>& inv, float seconds) override;
   bool callMethod(Component& c, const std::string& method, std::optional<int> arg);
 
   // --- UI -----------------------------------------------------------------------------------
@@ -161,7 +158,7 @@ public:
   Advertising& ads() { return ads_; }
   RatingPrompt& rating() { return rating_; }
   PhysicsWorld& physics() { return *physics_; }
-  AudioDevice& audio() { return *audio_; }
+  AudioDevice& audio() override { return *audio_; }
   void setAudioDevice(std::unique_ptr<AudioDevice> d);
   float masterVolume() const { return masterVolume_; }
   void setMasterVolume(float v);
@@ -179,41 +176,43 @@ public:
   bool replaying() const { return replay_ != nullptr; }
   const ReplayResult& lastReplay() const { return lastReplay_; }
 
-  // Records for the state dump and for tests.
-  void recordSound(const AudioSource& s, const std::string& clip, bool oneShot);
-  void recordAnimation(const GameObject* obj, const std::string& state);
-  void recordParticles(const GameObject* obj);
-  // The recent records (at least the latest RecentRecords::kKept of each) and the counts of all.
-  const std::vector<SoundRecord>& sounds() const { return sounds_.items(); }
-  const std::vector<AnimationRecord>& animations() const { return animations_.items(); }
-  const std::vector<ParticleRecord>& particlesPlayed() const { return particles_.items(); }
-  std::uint64_t soundCount() const { return sounds_.total(); }
-  std::uint64_t animationCount() const { return animations_.total(); }
-  std::uint64_t particleCount() const { return particles_.total(); }
+  // What happened in which frame, for the state dump and for tests: the recent records (at least
+  // the latest RecentRecords::kKept of each) and the counts of all.
+  Journal& journal() override { return journal_; }
+  const Journal& journal() const { return journal_; }
+  void recordSound(const AudioSource& s, const std::string& clip, bool oneShot) {
+    journal_.sound(s.owner ? s.owner->name : "", clip, oneShot);
+  }
+  void recordAnimation(const GameObject* obj, const std::string& state) { journal_.animation(obj ? obj->name : "", state); }
+  void recordParticles(const GameObject* obj) { journal_.particles(obj ? obj->name : ""); }
+  const std::vector<SoundRecord>& sounds() const { return journal_.sounds(); }
+  const std::vector<AnimationRecord>& animations() const { return journal_.animations(); }
+  const std::vector<ParticleRecord>& particlesPlayed() const { return journal_.particles(); }
+  std::uint64_t soundCount() const { return journal_.soundCount(); }
+  std::uint64_t animationCount() const { return journal_.animationCount(); }
+  std::uint64_t particleCount() const { return journal_.particleCount(); }
 
-  // Contacts, called by the physics world after a step.
-  void dispatchTrigger(GameObject& self, GameObject& other, int phase);  // 0 enter, 1 stay, 2 exit
-  void dispatchCollision(GameObject& self, const Collision& c, int phase);
+  // Contact calls. Events are made one after another, so a call that destroys, hides or creates
+  // objects only adds calls after the ones already due; an object hidden or destroyed meanwhile gets
+  // no calls itself, and a scene loaded from a call drops the calls still due.
+  void dispatchContacts(ContactEvents events);
+  void dispatchTrigger(GameObject& self, GameObject& other, ContactPhase phase);
+  void dispatchCollision(GameObject& self, const Collision& c, ContactPhase phase);
+  void dispatchTrigger(GameObject& self, GameObject& other, int phase) { dispatchTrigger(self, other, ContactPhase(phase)); }
+  void dispatchCollision(GameObject& self, const Collision& c, int phase) { dispatchCollision(self, c, ContactPhase(phase)); }
 
 private:
-  struct Timer {
-    double due;
-    uint64_t order;
-    int frame;
-    std::weak_ptr<SequenceRun> run;
-    std::weak_ptr<InvokeRun> invoke;
-    Ref<GameObject> destroy;
-    bool operator>(const Timer& o) const { return due != o.due ? due > o.due : order > o.order; }
-  };
-
   GameObject* build(const ObjectTemplate& t, GameObject* parent, std::vector<std::pair<GameObject*, const ObjectTemplate*>>& made);
   void finishBuild(std::vector<std::pair<GameObject*, const ObjectTemplate*>>& made, const std::vector<GameObject*>& roots);
   void animate(GameObject& obj);
   void startPending();
   void sweep();
   void awaken(GameObject& obj);
-  void activeChanged(GameObject& obj, bool nowActive);
+  void activeChanged(GameObject& obj, bool nowActive) override;
+  void attached(GameObject& obj, Component& c) override;
+  void bodyAdded(GameObject& obj) override;
   void runTimers();
+  void callLater(double due, const std::shared_ptr<InvokeRun>& inv);
   void resume(const std::shared_ptr<SequenceRun>& run);
   void pointerEvents();
   void endOfFrame();
@@ -237,8 +236,7 @@ private:
   std::vector<Ref<GameObject>> deferredDestroys_;
   unsigned nextId_ = 1;
 
-  std::priority_queue<Timer, std::vector<Timer>, std::greater<Timer>> timers_;
-  uint64_t timerOrder_ = 0;
+  Timers timers_;
 
   std::vector<std::string> buildList_;
   std::map<std::string, std::string> sceneTexts_;   // scenes given as text
@@ -248,7 +246,6 @@ private:
   std::optional<int> pendingLoad_;
   std::optional<int> backgroundLoad_;
   int backgroundFrame_ = -1;
-  RecentRecords<SceneLoadRecord> sceneLoads_;
   const SceneAsset* activeAsset_ = nullptr;
   std::vector<std::function<void()>> frameActions_;
   std::mutex postedMutex_;
@@ -279,9 +276,10 @@ private:
   std::vector<std::pair<GuiRect, float>> guiSliderMoves_, guiSliderMovesNext_;
   Ref<GameObject> mouseTarget_;
 
-  RecentRecords<SoundRecord> sounds_;
-  RecentRecords<AnimationRecord> animations_;
-  RecentRecords<ParticleRecord> particles_;
+  ContactEvents contactQueue_;
+  bool dispatchingContacts_ = false, sceneChangedInContacts_ = false;
+
+  Journal journal_;
 
 };
 

@@ -1,6 +1,6 @@
 // What game components include: the engine's services as a small flat API.
 //
-//   if (keyDown(Key::C)) ++InsertCoins::Coins;
+//   if (keyDown(Key::C)) ++Wallet::coins;
 //   setText(countdownText, "  " + formatNumber(timeLeft));
 //   loadScene(activeSceneIndex() + 1);
 #pragma once
@@ -10,6 +10,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/mail_address.h"
 #include "platform/registry.h"
 #include "platform/rotation.h"
 #include "platform/template_fields.h"
@@ -39,8 +40,12 @@ inline const std::string& activeSceneName() { return engine().activeName(); }
 
 // Objects.
 inline GameObject* findObject(const std::string& name) { return engine().find(name); }
+inline GameObject* findAnyObject(const std::string& name) { return engine().findAny(name); }  // hidden ones too
 inline GameObject* findWithTag(const std::string& tag) { return engine().findWithTag(tag); }
 inline std::vector<GameObject*> findObjectsWithTag(const std::string& tag) { return engine().findAllWithTag(tag); }
+inline GameObject* createObject(const std::string& name) { return engine().create(name); }  // empty and active
+// Every object of the scene and those kept across loads, hidden and destroyed-this-frame ones too.
+inline const std::vector<std::unique_ptr<GameObject>>& allObjects() { return engine().objects(); }
 inline GameObject* instantiate(const ObjectTemplate* t, Vec3 position, Quat rotation) {
   return t ? engine().instantiate(*t, position, rotation) : nullptr;
 }

@@ -16,12 +16,13 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <random>
 #include <string_view>
 #include <vector>
+
+#include "platform/files.h"
+#include "platform/mail_address.h"
 
 namespace arcade {
 namespace {
@@ -32,26 +33,21 @@ bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
 bool isAsciiPrintable(unsigned char c) { return c >= 0x20 && c < 0x7f; }
 
-bool hasLineBreak(std::string_view s) {
-    for (char c : s)
-        if (isLineBreak(c)) return true;
-    return false;
-}
-
 // Empty string when fine, else the reason. The address itself is not echoed: it may hold the
 // very control characters that made it unusable.
 std::string checkAddress(std::string_view what, std::string_view address) {
-    if (address.empty()) return std::string(what) + " address is empty";
-    if (hasLineBreak(address)) return std::string(what) + " address contains a line break";
-    for (unsigned char c : address) {
-        if (!isAsciiPrintable(c) || c == ' ')
-            return std::string(what) + " address contains a space, a control or a non-ASCII character";
-        if (std::string_view("<>,;()\"\\").find(static_cast<char>(c)) != std::string_view::npos)
-            return std::string(what) + " address contains the character '" + static_cast<char>(c) + "'";
+    const AddressFault fault = addressFault(address);
+    const std::string lead = std::string(what) + " address ";
+    switch (fault.kind) {
+        case AddressFault::None: return {};
+        case AddressFault::Empty: return lead + "is empty";
+        case AddressFault::LineBreak: return lead + "contains a line break";
+        case AddressFault::Control:
+        case AddressFault::Space:
+        case AddressFault::NonAscii: return lead + "contains a space, a control or a non-ASCII character";
+        case AddressFault::Special: return lead + "contains the character '" + fault.character + "'";
+        case AddressFault::NotNameAtDomain: return lead + "is not of the form name@domain";
     }
-    const auto at = address.rfind('@');
-    if (at == std::string_view::npos || at == 0 || at + 1 == address.size())
-        return std::string(what) + " address is not of the form name@domain";
     return {};
 }
 
@@ -228,13 +224,6 @@ std::string randomHex(int bytes) {
         out += kHex[v & 15];
     }
     return out;
-}
-
-constexpr std::uint64_t kMaxCaFileBytes = 16u << 20;
-
-bool readFile(const std::string& path, std::string& bytes) {
-    std::string why;
-    return safefile::readRegular(path, kMaxCaFileBytes, bytes, why);
 }
 
 // The attachment, open before anything is sent: a regular file of at most the message's limit,
@@ -416,15 +405,16 @@ int onCurlDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) 
 // default bundle followed by the extra PEM. curl's default CA directory (CURLOPT_CAPATH) is
 // untouched by the blob and stays in effect.
 bool caBundleWithExtra(const std::string& extraCaFile, std::string& bundle, std::string& error) {
-    std::string extra;
-    if (!readFile(extraCaFile, extra)) {
+    std::optional<std::string> extra = readFile(extraCaFile);
+    if (!extra) {
         error = "CA file \"" + extraCaFile + "\" cannot be read";
         return false;
     }
     const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
     bundle.clear();
-    if (info->cainfo && readFile(info->cainfo, bundle) && !bundle.empty() && bundle.back() != '\n') bundle += '\n';
-    bundle += extra;
+    if (info->cainfo) bundle = readFile(info->cainfo).value_or("");
+    if (!bundle.empty() && bundle.back() != '\n') bundle += '\n';
+    bundle += *extra;
     return true;
 }
 

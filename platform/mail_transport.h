@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/job_result.h"
+
 namespace arcade {
 
 struct MailServer {
@@ -28,10 +30,8 @@ struct MailMessage {
     std::uint64_t maxAttachmentBytes = 25u << 20;  // a larger attachment is refused before sending
 };
 
-struct MailResult {
-    bool ok = false;
-    std::string error;  // human-readable reason; never contains the password
-};
+// The error never contains the password.
+using MailResult = JobResult;
 
 MailResult sendMail(const MailServer& server, const MailMessage& message);
 

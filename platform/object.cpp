@@ -3,12 +3,26 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
+#include "platform/owner.h"
 #include "platform/registry.h"
 
 namespace arcade {
 
 GameObject::~GameObject() = default;
+
+const std::string& nameOf(const GameObject* owner) {
+  static const std::string none;
+  return owner ? owner->name : none;
+}
+
+bool shownInScene(const GameObject* owner) { return owner && owner->activeInHierarchy(); }
+
+std::string holderName(const Lifetime* p) {
+  if (auto* c = dynamic_cast<const Component*>(p)) return c->gameObject() ? c->gameObject()->name : "";
+  if (auto* s = dynamic_cast<const AudioSource*>(p)) return s->owner ? s->owner->name : "";
+  if (auto* a = dynamic_cast<const Animator*>(p)) return a->owner ? a->owner->name : "";
+  return "";
+}
 
 Vec3 GameObject::position() const {
   return parent_ ? parent_->transformPoint(localPos_) : localPos_;
@@ -89,8 +103,7 @@ void GameObject::refreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_ && !destroyed_;
   bool changed = now != activeInHierarchy_;
   activeInHierarchy_ = now;
-  if (changed)
-    if (Engine* e = Engine::current()) e->activeChanged(*this, now);
+  if (changed && host_) host_->activeChanged(*this, now);
   for (GameObject* c : children_) c->refreshActive(now);
 }
 
@@ -114,13 +127,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   if (!c->info_) c->info_ = &registry::classOf(*c);
   Component* raw = c.get();
   components_.push_back(std::move(c));
-  if (Engine* e = Engine::current()) {
-    e->enlist(raw);
-    if (awoken_ && activeInHierarchy_ && !raw->awoken_) {
-      raw->awoken_ = true;
-      raw->awake();
-    }
-  }
+  if (host_) host_->attached(*this, *raw);
 }
 
 Rigidbody* GameObject::addRigidbody(const BodyDesc& desc) {
@@ -128,10 +135,7 @@ Rigidbody* GameObject::addRigidbody(const BodyDesc& desc) {
   body = std::make_unique<Rigidbody>();
   body->desc = desc;
   body->owner = this;
-  if (Engine* e = Engine::current(); e && activeInHierarchy_) {
-    e->physics().removed(*this);
-    e->physics().added(*this);
-  }
+  if (host_ && activeInHierarchy_) host_->bodyAdded(*this);
   return body.get();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/light.h"
 #include "platform/math.h"
+#include "platform/object_host.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/ref.h"
@@ -23,6 +24,8 @@ class Engine;
 class GameObject : public Lifetime {
 public:
   explicit GameObject(std::string name) : name(std::move(name)) {}
+  // An object outside any engine (the engine numbers its own): parts tried on their own need ids.
+  GameObject(std::string name, unsigned id) : name(std::move(name)), id_(id) {}
   ~GameObject() override;
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -89,6 +92,7 @@ public:
 
   bool surviveLoads = false;  // kept across scene loads (set with dontDestroyOnLoad)
   unsigned id() const { return id_; }
+  ObjectHost* host() const { return host_; }  // the engine running the object, if any
 
 private:
   friend class Engine;
@@ -102,6 +106,7 @@ private:
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   unsigned id_ = 0;
+  ObjectHost* host_ = nullptr;
   bool awoken_ = false;
 };
 

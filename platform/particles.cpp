@@ -1,22 +1,21 @@
-// Particle effects: playing is recorded; the window draws the billboards.
+// Particle effects: playing is written in the journal; the window draws the billboards.
 #include "platform/particles.h"
 
-#include "platform/engine.h"
+#include "platform/journal.h"
+#include "platform/owner.h"
 
 namespace arcade {
 
 void ParticleEffect::play() {
-  Engine* e = Engine::current();
-  if (!e) return;
-  startedAt = e->time();
-  e->recordParticles(owner);
+  if (!playback) return;
+  startedAt = playback->time();
+  playback->journal().particles(nameOf(owner));
 }
 
 void ParticleEffect::stop() { startedAt = -1; }
 
 bool ParticleEffect::isPlaying() const {
-  Engine* e = Engine::current();
-  return e && startedAt >= 0 && e->time() - startedAt < lifetime;
+  return playback && startedAt >= 0 && playback->time() - startedAt < lifetime;
 }
 
 }  // namespace arcade

@@ -1,6 +1,7 @@
 // Particle effects: a burst or stream of small coloured billboards that fade.
 #pragma once
 #include "platform/math.h"
+#include "platform/playback.h"
 #include "platform/render.h"
 
 namespace arcade {
@@ -20,6 +21,7 @@ struct ParticleEffect {
   bool isPlaying() const;
 
   GameObject* owner = nullptr;
+  Playback* playback = nullptr;  // the clock it plays by and the journal; without one it never plays
   double startedAt = -1;  // game time of the last play
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -71,6 +72,19 @@ struct Collision {
   Vec3 point;
 };
 
+// Where a pair of objects is in touching: began this step, goes on, or ended.
+enum class ContactPhase { Enter, Stay, Exit };
+
+// One contact call due to one side of a pair. The world reports; the engine makes the calls.
+struct ContactEvent {
+  GameObject* self = nullptr;   // the object whose components are called
+  GameObject* other = nullptr;
+  bool trigger = false;         // an overlap with a trigger, not a solid contact
+  ContactPhase phase = ContactPhase::Enter;
+  Vec3 point;                   // solid contacts: where the two touched
+};
+using ContactEvents = std::vector<ContactEvent>;
+
 struct RaycastHit {
   GameObject* object = nullptr;
   Vec3 point;
@@ -83,12 +97,13 @@ public:
   virtual void setGravity(Vec3 g) = 0;
   virtual Vec3 gravity() const = 0;
   // An object with a collider or body was created, shown, hidden or destroyed (hiding and
-  // destroying take it out of the simulation and end its contacts with exit calls).
+  // destroying take it out of the simulation; the exits of its contacts are returned).
   virtual void added(GameObject& obj) = 0;
-  virtual void activeChanged(GameObject& obj) = 0;
-  virtual void removed(GameObject& obj) = 0;
-  // One fixed step: take moved transforms in, simulate, write transforms back, call contacts.
-  virtual void step(float dt) = 0;
+  virtual ContactEvents activeChanged(GameObject& obj) = 0;
+  virtual ContactEvents removed(GameObject& obj) = 0;
+  // One fixed step: take moved transforms in, simulate, write transforms back. Returns the step's
+  // contact events, pair by pair in object-id order (the lower id first), both sides of each pair.
+  virtual ContactEvents step(float dt) = 0;
   virtual void ignoreCollision(Collider& a, Collider& b, bool ignore) = 0;
   virtual std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance) = 0;
 };

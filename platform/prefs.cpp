@@ -15,7 +15,6 @@
 #include <fstream>
 #include <limits>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <cerrno>
 #include <system_error>
@@ -174,23 +173,6 @@ enum class Prefs::Attach { Ok, Bad, Busy, Failed };
 Prefs::Prefs() = default;
 
 Prefs::~Prefs() { close(); }
-
-std::string Prefs::defaultPath() {
-  auto env = [](const char* name) -> std::string {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-  };
-  if (std::string p = env("ARCADE_PREFS"); !p.empty()) return p;
-  std::string data = env("XDG_DATA_HOME");
-  if (data.empty() || data[0] != '/') {
-    std::string home = env("HOME");
-    if (home.empty()) {
-      if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
-    }
-    data = home.empty() ? ".local/share" : home + "/.local/share";
-  }
-  return data + "/coinop-arcade/prefs.db";
-}
 
 bool Prefs::open(const std::string& path, WarnFn warn) {
   close();

@@ -39,7 +39,7 @@ public:
   static inline int openWaitMs = 5000;
   void close();
   const std::string& path() const;
-  static std::string defaultPath();
+  static std::string defaultPath(const std::string& dataFolder);
 
   int getInt(const std::string& key, int def = 0) const;
   float getFloat(const std::string& key, float def = 0) const;

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/audio.h"
-#include "platform/object.h"
 
 namespace arcade {
 
@@ -82,13 +80,6 @@ void resetGlobals() {
 }
 
 }  // namespace registry
-
-std::string holderName(const Lifetime* p) {
-  if (auto* c = dynamic_cast<const Component*>(p)) return c->gameObject() ? c->gameObject()->name : "";
-  if (auto* s = dynamic_cast<const AudioSource*>(p)) return s->owner ? s->owner->name : "";
-  if (auto* a = dynamic_cast<const Animator*>(p)) return a->owner ? a->owner->name : "";
-  return "";
-}
 
 bool parseInt(const std::string& s, int& out) {
   const char* b = s.data();

@@ -1,11 +1,11 @@
 // Component classes and class-wide fields, registered by name so scenes, buttons, delayed calls and
 // the input script can reach them. Each component's .cpp registers its class once:
 //
-//   ARCADE_COMPONENT(Timermobile) {
-//     c.field("countdownText", &Timermobile::countdownText);  // set in the scene
-//     c.global("timeLeft", &Timermobile::timeLeft);           // class-wide, "Timermobile.timeLeft"
-//     c.sequence("LoseTime", &Timermobile::LoseTime);         // startCoroutine("LoseTime")
-//     c.method("Scene2", &Timermobile::Scene2);               // buttons, invoke("Scene2", 1)
+//   ARCADE_COMPONENT(Countdown) {
+//     c.field("label", &Countdown::label);                 // set in the scene
+//     c.global("secondsLeft", &Countdown::secondsLeft);    // class-wide, "Countdown.secondsLeft"
+//     c.sequence("tick", &Countdown::tick);                // startCoroutine("tick")
+//     c.method("restart", &Countdown::restart);            // buttons, invoke("restart", 1)
 //   }
 #pragma once
 #include <functional>

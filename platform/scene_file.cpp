@@ -90,6 +90,12 @@ void flags3(const Context& c, const json& j, bool out[3]) {
   for (int i = 0; i < 3; ++i) out[i] = boolean(c, j[i]);
 }
 
+// Reads `key` with `read` into `out` when the object has it; otherwise `out` keeps its default.
+template <class T, class Read>
+void readIf(const Context& c, const json& j, const char* key, T& out, Read read) {
+  if (auto it = j.find(key); it != j.end()) out = read(c, *it);
+}
+
 void onlyKeys(Context c, const json& j, std::initializer_list<const char*> keys) {
   if (!j.is_object()) c.fail(std::string("expected an object, got ") + jsonType(j));
   for (auto& [k, v] : j.items()) {
@@ -117,7 +123,7 @@ Anchor anchorFrom(const Context& c, const std::string& s) {
 UICall uiCall(Context c, const json& j) {
   onlyKeys(c, j, {"object", "component", "method", "arg"});
   UICall call;
-  if (j.contains("object")) call.object = str(c, j["object"]);
+  readIf(c, j, "object", call.object, str);
   if (!j.contains("component") || !j.contains("method")) c.fail("a button call needs \"component\" and \"method\"");
   call.component = str(c, j["component"]);
   call.method = str(c, j["method"]);
@@ -143,28 +149,28 @@ UIElement uiElement(Context c, const json& j) {
   for (auto& [n, v] : kKinds) if (kind == n) { e.kind = v; found = true; }
   if (!found) c.fail("unknown ui kind \"" + kind + "\"");
   if (j.contains("anchor")) e.anchor = anchorFrom(c, str(c, j["anchor"]));
-  if (j.contains("offset")) e.offset = vec2(c, j["offset"]);
-  if (j.contains("size")) e.size = vec2(c, j["size"]);
-  if (j.contains("text")) e.text = str(c, j["text"]);
-  if (j.contains("placeholder")) e.placeholder = str(c, j["placeholder"]);
-  if (j.contains("password")) e.password = boolean(c, j["password"]);
-  if (j.contains("font")) e.fontSize = num(c, j["font"]);
-  if (j.contains("color")) e.color = color(c, j["color"]);
-  if (j.contains("background")) e.background = color(c, j["background"]);
-  if (j.contains("stretch")) e.stretch = boolean(c, j["stretch"]);
-  if (j.contains("stack")) e.stacks = boolean(c, j["stack"]);
-  if (j.contains("sprite")) e.sprite = str(c, j["sprite"]);
-  if (j.contains("fill")) e.fillAmount = num(c, j["fill"]);
-  if (j.contains("angle")) e.angle = num(c, j["angle"]);
-  if (j.contains("pivot")) e.pivot = vec2(c, j["pivot"]);
-  if (j.contains("interactable")) e.interactable = boolean(c, j["interactable"]);
-  if (j.contains("value")) e.value = num(c, j["value"]);
-  if (j.contains("min")) e.minValue = num(c, j["min"]);
-  if (j.contains("max")) e.maxValue = num(c, j["max"]);
-  c.field = "ui.onClick"; if (j.contains("onClick")) e.onClick = uiCall(c, j["onClick"]);
-  c.field = "ui.onDown"; if (j.contains("onDown")) e.onDown = uiCall(c, j["onDown"]);
-  c.field = "ui.onUp"; if (j.contains("onUp")) e.onUp = uiCall(c, j["onUp"]);
-  c.field = "ui.onChange"; if (j.contains("onChange")) e.onChange = uiCall(c, j["onChange"]);
+  readIf(c, j, "offset", e.offset, vec2);
+  readIf(c, j, "size", e.size, vec2);
+  readIf(c, j, "text", e.text, str);
+  readIf(c, j, "placeholder", e.placeholder, str);
+  readIf(c, j, "password", e.password, boolean);
+  readIf(c, j, "font", e.fontSize, num);
+  readIf(c, j, "color", e.color, color);
+  readIf(c, j, "background", e.background, color);
+  readIf(c, j, "stretch", e.stretch, boolean);
+  readIf(c, j, "stack", e.stacks, boolean);
+  readIf(c, j, "sprite", e.sprite, str);
+  readIf(c, j, "fill", e.fillAmount, num);
+  readIf(c, j, "angle", e.angle, num);
+  readIf(c, j, "pivot", e.pivot, vec2);
+  readIf(c, j, "interactable", e.interactable, boolean);
+  readIf(c, j, "value", e.value, num);
+  readIf(c, j, "min", e.minValue, num);
+  readIf(c, j, "max", e.maxValue, num);
+  c.field = "ui.onClick"; readIf(c, j, "onClick", e.onClick, uiCall);
+  c.field = "ui.onDown"; readIf(c, j, "onDown", e.onDown, uiCall);
+  c.field = "ui.onUp"; readIf(c, j, "onUp", e.onUp, uiCall);
+  c.field = "ui.onChange"; readIf(c, j, "onChange", e.onChange, uiCall);
   return e;
 }
 
@@ -177,15 +183,15 @@ ColliderDesc colliderDesc(Context c, const json& j) {
   else if (t == "sphere") d.shape = ColliderShape::Sphere;
   else if (t == "capsule") d.shape = ColliderShape::Capsule;
   else c.fail("unknown collider type \"" + t + "\"");
-  if (j.contains("center")) d.center = vec3(c, j["center"]);
-  if (j.contains("size")) d.size = vec3(c, j["size"]);
-  if (j.contains("radius")) d.radius = num(c, j["radius"]);
-  if (j.contains("height")) d.height = num(c, j["height"]);
+  readIf(c, j, "center", d.center, vec3);
+  readIf(c, j, "size", d.size, vec3);
+  readIf(c, j, "radius", d.radius, num);
+  readIf(c, j, "height", d.height, num);
   if (j.contains("axis")) { d.axis = integer(c, j["axis"]); if (d.axis < 0 || d.axis > 2) c.fail("axis must be 0, 1 or 2"); }
-  if (j.contains("trigger")) d.trigger = boolean(c, j["trigger"]);
-  if (j.contains("enabled")) d.enabled = boolean(c, j["enabled"]);
-  if (j.contains("friction")) d.friction = num(c, j["friction"]);
-  if (j.contains("bounciness")) d.bounciness = num(c, j["bounciness"]);
+  readIf(c, j, "trigger", d.trigger, boolean);
+  readIf(c, j, "enabled", d.enabled, boolean);
+  readIf(c, j, "friction", d.friction, num);
+  readIf(c, j, "bounciness", d.bounciness, num);
   return d;
 }
 
@@ -194,10 +200,10 @@ BodyDesc bodyDesc(Context c, const json& j) {
   onlyKeys(c, j, {"mass", "gravity", "kinematic", "drag", "angularDrag", "freezePosition", "freezeRotation"});
   BodyDesc d;
   if (j.contains("mass")) { d.mass = num(c, j["mass"]); if (d.mass <= 0) c.fail("mass must be above 0"); }
-  if (j.contains("gravity")) d.useGravity = boolean(c, j["gravity"]);
-  if (j.contains("kinematic")) d.kinematic = boolean(c, j["kinematic"]);
-  if (j.contains("drag")) d.drag = num(c, j["drag"]);
-  if (j.contains("angularDrag")) d.angularDrag = num(c, j["angularDrag"]);
+  readIf(c, j, "gravity", d.useGravity, boolean);
+  readIf(c, j, "kinematic", d.kinematic, boolean);
+  readIf(c, j, "drag", d.drag, num);
+  readIf(c, j, "angularDrag", d.angularDrag, num);
   if (j.contains("freezePosition")) flags3(c, j["freezePosition"], d.freezePosition);
   if (j.contains("freezeRotation")) flags3(c, j["freezeRotation"], d.freezeRotation);
   return d;
@@ -214,20 +220,20 @@ AnimatorDesc animatorDesc(Context c, const json& j) {
       onlyKeys(c, s, {"length", "loop", "speed", "keys"});
       AnimState st;
       st.name = name;
-      if (s.contains("length")) st.length = num(c, s["length"]);
+      readIf(c, s, "length", st.length, num);
       if (st.length <= 0) c.fail("length must be above 0");
-      if (s.contains("loop")) st.loop = boolean(c, s["loop"]);
-      if (s.contains("speed")) st.speed = num(c, s["speed"]);
+      readIf(c, s, "loop", st.loop, boolean);
+      readIf(c, s, "speed", st.speed, num);
       if (s.contains("keys")) {
         if (!s["keys"].is_array()) c.fail("\"keys\" must be a list");
         for (auto& k : s["keys"]) {
           onlyKeys(c, k, {"t", "offset", "rotation", "scale", "tint"});
           AnimKey key;
-          if (k.contains("t")) key.time = num(c, k["t"]);
-          if (k.contains("offset")) key.offset = vec3(c, k["offset"]);
-          if (k.contains("rotation")) key.rotation = vec3(c, k["rotation"]);
-          if (k.contains("scale")) key.scale = vec3(c, k["scale"]);
-          if (k.contains("tint")) key.tint = color(c, k["tint"]);
+          readIf(c, k, "t", key.time, num);
+          readIf(c, k, "offset", key.offset, vec3);
+          readIf(c, k, "rotation", key.rotation, vec3);
+          readIf(c, k, "scale", key.scale, vec3);
+          readIf(c, k, "tint", key.tint, color);
           if (!st.keys.empty() && key.time < st.keys.back().time) c.fail("keys must be in time order");
           st.keys.push_back(key);
         }
@@ -252,8 +258,8 @@ AnimatorDesc animatorDesc(Context c, const json& j) {
     d.defaultState = str(c, j["default"]);
     if (!known(d.defaultState)) c.fail("default state \"" + d.defaultState + "\" is not a state");
   }
-  if (j.contains("speed")) d.speed = num(c, j["speed"]);
-  if (j.contains("enabled")) d.enabled = boolean(c, j["enabled"]);
+  readIf(c, j, "speed", d.speed, num);
+  readIf(c, j, "enabled", d.enabled, boolean);
   return d;
 }
 
@@ -262,13 +268,13 @@ SoundDesc soundDesc(Context c, json j) {
   if (j.is_string()) j = json{{"clip", j}};
   onlyKeys(c, j, {"clip", "loop", "playOnAwake", "music", "volume", "pitch"});
   SoundDesc d;
-  if (j.contains("clip")) d.clip = str(c, j["clip"]);
+  readIf(c, j, "clip", d.clip, str);
   if (!d.clip.empty() && !isClipName(d.clip)) c.fail("unknown clip \"" + d.clip + "\"");
-  if (j.contains("loop")) d.loop = boolean(c, j["loop"]);
-  if (j.contains("playOnAwake")) d.playOnAwake = boolean(c, j["playOnAwake"]);
-  if (j.contains("music")) d.music = boolean(c, j["music"]);
-  if (j.contains("volume")) d.volume = num(c, j["volume"]);
-  if (j.contains("pitch")) d.pitch = num(c, j["pitch"]);
+  readIf(c, j, "loop", d.loop, boolean);
+  readIf(c, j, "playOnAwake", d.playOnAwake, boolean);
+  readIf(c, j, "music", d.music, boolean);
+  readIf(c, j, "volume", d.volume, num);
+  readIf(c, j, "pitch", d.pitch, num);
   return d;
 }
 
@@ -276,12 +282,12 @@ ParticleEffect particleDesc(Context c, const json& j) {
   c.field = "particles";
   onlyKeys(c, j, {"color", "count", "lifetime", "speed", "size", "playOnAwake"});
   ParticleEffect p;
-  if (j.contains("color")) p.color = color(c, j["color"]);
-  if (j.contains("count")) p.count = integer(c, j["count"]);
-  if (j.contains("lifetime")) p.lifetime = num(c, j["lifetime"]);
-  if (j.contains("speed")) p.speed = num(c, j["speed"]);
-  if (j.contains("size")) p.size = num(c, j["size"]);
-  if (j.contains("playOnAwake")) p.playOnAwake = boolean(c, j["playOnAwake"]);
+  readIf(c, j, "color", p.color, color);
+  readIf(c, j, "count", p.count, integer);
+  readIf(c, j, "lifetime", p.lifetime, num);
+  readIf(c, j, "speed", p.speed, num);
+  readIf(c, j, "size", p.size, num);
+  readIf(c, j, "playOnAwake", p.playOnAwake, boolean);
   return p;
 }
 
@@ -294,11 +300,11 @@ Camera cameraDesc(Context c, const json& j) {
     if (p != "perspective" && p != "orthographic") c.fail("projection is \"perspective\" or \"orthographic\"");
     cam.orthographic = p == "orthographic";
   }
-  if (j.contains("fov")) cam.fov = num(c, j["fov"]);
-  if (j.contains("size")) cam.size = num(c, j["size"]);
-  if (j.contains("near")) cam.nearPlane = num(c, j["near"]);
-  if (j.contains("far")) cam.farPlane = num(c, j["far"]);
-  if (j.contains("background")) cam.background = color(c, j["background"]);
+  readIf(c, j, "fov", cam.fov, num);
+  readIf(c, j, "size", cam.size, num);
+  readIf(c, j, "near", cam.nearPlane, num);
+  readIf(c, j, "far", cam.farPlane, num);
+  readIf(c, j, "background", cam.background, color);
   return cam;
 }
 
@@ -396,13 +402,13 @@ struct Reader {
       c.field = "color";
       c.fail("\"color\" and \"size\" belong to a \"shape\"");
     }
-    if (j.contains("collider")) o.collider = colliderDesc(c, j["collider"]);
-    if (j.contains("body")) o.body = bodyDesc(c, j["body"]);
-    if (j.contains("ui")) o.ui = uiElement(c, j["ui"]);
-    if (j.contains("animation")) o.animation = animatorDesc(c, j["animation"]);
-    if (j.contains("particles")) o.particles = particleDesc(c, j["particles"]);
-    if (j.contains("camera")) o.camera = cameraDesc(c, j["camera"]);
-    if (j.contains("light")) o.light = lightDesc(c, j["light"]);
+    readIf(c, j, "collider", o.collider, colliderDesc);
+    readIf(c, j, "body", o.body, bodyDesc);
+    readIf(c, j, "ui", o.ui, uiElement);
+    readIf(c, j, "animation", o.animation, animatorDesc);
+    readIf(c, j, "particles", o.particles, particleDesc);
+    readIf(c, j, "camera", o.camera, cameraDesc);
+    readIf(c, j, "light", o.light, lightDesc);
     if (field("sounds")) {
       if (!j["sounds"].is_array()) c.fail("\"sounds\" must be a list");
       for (auto& s : j["sounds"]) o.sounds.push_back(soundDesc(c, s));

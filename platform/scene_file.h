@@ -1,11 +1,11 @@
 // Scene files: JSON under scenes/, parsed once into checked data that the engine instantiates.
 //
-//   { "name": "stage1", "include": ["parts/stage_hud.json"], "gravity": [0, -9.81, 0],
+//   { "name": "level1", "include": ["parts/stage_hud.json"], "gravity": [0, -9.81, 0],
 //     "objects": [ { "name": "Player", "tag": "Player", "position": [0, 1, 0],
 //                    "shape": "capsule", "color": [1, 0.4, 0.2],
 //                    "collider": { "type": "capsule", "radius": 0.4, "height": 1.8 },
 //                    "body": { "mass": 1, "freezeRotation": true, "freezePosition": [false, false, true] },
-//                    "components": [ { "component": "ballmobile", "speed": 3 } ],
+//                    "components": [ { "component": "Walker", "speed": 3 } ],
 //                    "children": [ ... ] } ],
 //     "templates": [ { "name": "popup", ... } ] }
 //

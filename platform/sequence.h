@@ -1,11 +1,11 @@
 // Timed sequences: C++20 coroutines that a component runs in steps separated by waits of scaled game
 // time. A sequence is written as the steps it takes:
 //
-//   Task Timermobile::LoseTime() {
-//     for (;;) { co_await wait(1); --timeLeft; }
+//   Task Countdown::tick() {
+//     for (;;) { co_await wait(1); --secondsLeft; }
 //   }
 //
-// and started by name with startCoroutine("LoseTime"). wait(0) resumes in the next frame.
+// and started by name with startCoroutine("tick"). wait(0) resumes in the next frame.
 #pragma once
 #include <coroutine>
 #include <exception>

@@ -115,10 +115,4 @@ int Settings::getInt(const std::string& key, int def) const {
   return it != values_.end() && parseInt(it->second, v) ? v : def;
 }
 
-std::string Settings::defaultPath() {
-  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::string(x) + "/coinop-arcade/settings.ini";
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.config/coinop-arcade/settings.ini";
-  return "settings.ini";
-}
-
 }  // namespace arcade

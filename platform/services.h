@@ -63,7 +63,7 @@ public:
   int getInt(const std::string& key, int def) const;
   void set(const std::string& key, const std::string& value) { values_[key] = value; }
   const std::string& path() const { return path_; }
-  static std::string defaultPath();  // $XDG_CONFIG_HOME/coinop-arcade/settings.ini
+  static std::string defaultPath(const std::string& dataFolder);  // $XDG_CONFIG_HOME/<dataFolder>/settings.ini
 
 private:
   std::string path_;

@@ -1,5 +1,4 @@
-// Clip generator: a small voice renderer (oscillator, envelope, glide, filters) driven by effect recipes
-// and by tracker-style song patterns written as scale degrees.
+// Clip generator: renders the registered effect recipes and songs and the parametric tones, once each.
 #include "platform/synth.h"
 
 #include <algorithm>
@@ -7,32 +6,19 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <string_view>
+
+#include "platform/synth_voice.h"
 
 namespace arcade {
 namespace {
+using namespace synth;
 
-constexpr int kRate = 44100;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMaxSeconds = 60;
-
-// Per-clip noise source, so every clip comes out the same on every run.
-class Lcg {
-public:
-  explicit Lcg(uint32_t seed) : state_(seed ? seed : 1u) {}
-  float next() {  // uniform in [-1, 1)
-    state_ = state_ * 1664525u + 1013904223u;
-    return float(state_ >> 8) * (2.0f / 16777216.0f) - 1.0f;
-  }
-
-private:
-  uint32_t state_;
-};
 
 uint32_t seedFor(std::string_view name) {
   uint32_t h = 2166136261u;
@@ -55,47 +41,53 @@ float sine(double cycles) {
   return table[i] + (table[i + 1] - table[i]) * f;
 }
 
-double midiHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
-
-enum class Wave { Sine, Triangle, Square, Saw, Noise, Bell };
-
-struct Voice {
-  Wave wave = Wave::Square;
-  float volume = 0.3f;
-  float attack = 0.005f;  // seconds to full level
-  float decay = 0.2f;     // seconds for the level to fall by 1/e towards sustain
-  float sustain = 0.6f;   // level held until the note ends
-  float release = 0.05f;  // seconds from the note's end to silence
-  float duty = 0.5f;      // Square: share of the cycle spent high
-  float vibratoHz = 0, vibratoSemitones = 0;
-  float lowpassHz = 0, highpassHz = 0;  // 0: off
-  float bellRatio = 0, bellIndex = 0;   // Bell: modulator/carrier ratio and depth (in cycles)
-};
-
-struct Note {
-  double start = 0;   // seconds
-  double length = 0;  // seconds held before the release
-  double hz = 440;    // Noise: rate at which a new random value is drawn
-  double endHz = 0;   // glide target over the held part; 0: steady
-  float velocity = 1;
-};
-
-// A buffer that voices are added into. With a loop length, sound past the end wraps to the start,
-// so a looping clip has no seam.
-class Mix {
-public:
-  explicit Mix(uint32_t seed, size_t loopSamples = 0) : noise_(seed), loop_(loopSamples), out_(loopSamples) {}
-
-  void play(const Voice& v, const Note& n);
-  std::vector<float> take() { return std::move(out_); }
-
-private:
-  Lcg noise_;
-  size_t loop_;
-  std::vector<float> out_;
-};
-
 float onePole(float hz) { return hz > 0 ? float(1 - std::exp(-2 * kPi * hz / kRate)) : 0.0f; }
+
+void normalize(std::vector<float>& samples, float peak) {
+  float top = 0;
+  for (float s : samples) top = std::max(top, std::abs(s));
+  if (top <= 0) return;
+  const float k = peak / top;
+  for (float& s : samples) s *= k;
+}
+
+// Two fading repeats, `delay` samples apart, wrapping around the loop.
+void echo(std::vector<float>& samples, size_t delay, float level) {
+  const std::vector<float> dry = samples;
+  const size_t n = dry.size();
+  if (n == 0) return;
+  for (size_t i = 0; i < n; ++i) {
+    samples[i] += level * dry[(i + n - delay % n) % n] + level * level * dry[(i + n - (2 * delay) % n) % n];
+  }
+}
+
+// The drum kit the song patterns play.
+const Voice kKick{.wave = Wave::Sine, .volume = 0.8f, .attack = 0.001f, .decay = 0.1f, .sustain = 0,
+                  .release = 0.02f};
+const Voice kSnare{.wave = Wave::Noise, .volume = 0.35f, .attack = 0.001f, .decay = 0.07f, .sustain = 0,
+                   .release = 0.03f, .highpassHz = 900};
+const Voice kSnareBody{.wave = Wave::Triangle, .volume = 0.3f, .attack = 0.001f, .decay = 0.05f, .sustain = 0};
+const Voice kHat{.wave = Wave::Noise, .volume = 0.15f, .attack = 0.001f, .decay = 0.02f, .sustain = 0,
+                 .release = 0.01f, .highpassHz = 6000};
+const Voice kOpenHat{.wave = Wave::Noise, .volume = 0.12f, .attack = 0.001f, .decay = 0.12f, .sustain = 0,
+                     .release = 0.05f, .highpassHz = 5000};
+
+// What the game registered.
+struct Sounds {
+  std::vector<const Effect*> effects;
+  std::vector<const Song*> songs;
+};
+
+Sounds& sounds() {
+  static Sounds s;
+  return s;
+}
+
+}  // namespace
+
+namespace synth {
+
+double midiHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 void Mix::play(const Voice& v, const Note& n) {
   const long first = std::lround(n.start * kRate);
@@ -165,344 +157,25 @@ void Mix::play(const Voice& v, const Note& n) {
   }
 }
 
-void normalize(std::vector<float>& samples, float peak) {
-  float top = 0;
-  for (float s : samples) top = std::max(top, std::abs(s));
-  if (top <= 0) return;
-  const float k = peak / top;
-  for (float& s : samples) s *= k;
-}
-
-// Two fading repeats, `delay` samples apart, wrapping around the loop.
-void echo(std::vector<float>& samples, size_t delay, float level) {
-  const std::vector<float> dry = samples;
-  const size_t n = dry.size();
-  if (n == 0) return;
-  for (size_t i = 0; i < n; ++i) {
-    samples[i] += level * dry[(i + n - delay % n) % n] + level * level * dry[(i + n - (2 * delay) % n) % n];
-  }
-}
-
-// ---- Voices -------------------------------------------------------------------------------------------
-
-const Voice kSquareLead{.wave = Wave::Square, .volume = 0.22f, .decay = 0.25f, .sustain = 0.55f};
-const Voice kPulseLead{.wave = Wave::Square, .volume = 0.22f, .decay = 0.2f, .sustain = 0.5f, .duty = 0.25f};
-const Voice kThinLead{.wave = Wave::Square, .volume = 0.2f, .decay = 0.1f, .sustain = 0.45f, .duty = 0.125f};
-const Voice kSoftSquareLead{.wave = Wave::Square, .volume = 0.3f, .decay = 0.3f, .sustain = 0.6f,
-                            .release = 0.08f, .lowpassHz = 1400};
-const Voice kTriangleLead{.wave = Wave::Triangle, .volume = 0.45f, .attack = 0.01f, .decay = 0.3f,
-                          .sustain = 0.7f, .release = 0.08f, .vibratoHz = 5.5f, .vibratoSemitones = 0.2f};
-const Voice kFluteLead{.wave = Wave::Sine, .volume = 0.45f, .attack = 0.04f, .decay = 0.4f, .sustain = 0.8f,
-                       .release = 0.12f, .vibratoHz = 5, .vibratoSemitones = 0.25f};
-const Voice kSawLead{.wave = Wave::Saw, .volume = 0.25f, .attack = 0.01f, .decay = 0.3f, .sustain = 0.6f,
-                     .release = 0.1f, .vibratoHz = 6, .vibratoSemitones = 0.12f, .lowpassHz = 2600};
-const Voice kBellLead{.wave = Wave::Bell, .volume = 0.4f, .attack = 0.002f, .decay = 0.45f, .sustain = 0,
-                      .release = 0.3f, .bellRatio = 3.5f, .bellIndex = 0.35f};
-const Voice kGlassLead{.wave = Wave::Bell, .volume = 0.35f, .attack = 0.002f, .decay = 0.7f, .sustain = 0,
-                       .release = 0.5f, .bellRatio = 7.01f, .bellIndex = 0.2f};
-
-const Voice kTriangleBass{.wave = Wave::Triangle, .volume = 0.55f, .decay = 0.3f, .sustain = 0.7f};
-const Voice kSquareBass{.wave = Wave::Square, .volume = 0.3f, .decay = 0.2f, .sustain = 0.6f, .lowpassHz = 700};
-const Voice kSawBass{.wave = Wave::Saw, .volume = 0.35f, .decay = 0.15f, .sustain = 0.5f, .lowpassHz = 900};
-const Voice kPluckBass{.wave = Wave::Saw, .volume = 0.45f, .attack = 0.002f, .decay = 0.08f, .sustain = 0.15f,
-                       .release = 0.04f, .lowpassHz = 1200};
-const Voice kSineBass{.wave = Wave::Sine, .volume = 0.6f, .attack = 0.02f, .decay = 0.6f, .sustain = 0.6f,
-                      .release = 0.3f};
-
-const Voice kKick{.wave = Wave::Sine, .volume = 0.8f, .attack = 0.001f, .decay = 0.1f, .sustain = 0,
-                  .release = 0.02f};
-const Voice kSnare{.wave = Wave::Noise, .volume = 0.35f, .attack = 0.001f, .decay = 0.07f, .sustain = 0,
-                   .release = 0.03f, .highpassHz = 900};
-const Voice kSnareBody{.wave = Wave::Triangle, .volume = 0.3f, .attack = 0.001f, .decay = 0.05f, .sustain = 0};
-const Voice kHat{.wave = Wave::Noise, .volume = 0.15f, .attack = 0.001f, .decay = 0.02f, .sustain = 0,
-                 .release = 0.01f, .highpassHz = 6000};
-const Voice kOpenHat{.wave = Wave::Noise, .volume = 0.12f, .attack = 0.001f, .decay = 0.12f, .sustain = 0,
-                     .release = 0.05f, .highpassHz = 5000};
-
-// ---- Effects ------------------------------------------------------------------------------------------
-
-// Notes `gap` seconds apart, each held for `length`.
-void arpeggio(Mix& m, const Voice& v, double start, double gap, std::initializer_list<int> notes,
-              double length, float velocity = 1) {
+void arpeggio(Mix& m, const Voice& v, double start, double gap, std::initializer_list<int> notes, double length,
+              float velocity) {
   for (int note : notes) {
     m.play(v, {.start = start, .length = length, .hz = midiHz(note), .velocity = velocity});
     start += gap;
   }
 }
 
-struct Effect {
-  const char* name;
-  void (*make)(Mix&);
-  double loopSeconds = 0;  // >0: a seamless loop of this length
-};
+SoundRegistration::SoundRegistration(std::span<const Effect> effects) {
+  for (const Effect& e : effects) sounds().effects.push_back(&e);
+}
 
-const Effect kEffects[] = {
-    {"coin",
-     [](Mix& m) {
-       const Voice v{.wave = Wave::Square, .volume = 0.3f, .attack = 0.001f, .decay = 0.12f, .sustain = 0.3f};
-       m.play(v, {.start = 0, .length = 0.07, .hz = midiHz(83)});
-       m.play(v, {.start = 0.07, .length = 0.3, .hz = midiHz(88)});
-     }},
-    {"click",
-     [](Mix& m) {
-       m.play({.wave = Wave::Sine, .volume = 0.6f, .attack = 0.0005f, .decay = 0.006f, .sustain = 0,
-               .release = 0.005f},
-              {.start = 0, .length = 0.015, .hz = 1800, .endHz = 900});
-       m.play({.wave = Wave::Noise, .volume = 0.3f, .attack = 0.0005f, .decay = 0.003f, .sustain = 0,
-               .release = 0.002f, .highpassHz = 3000},
-              {.start = 0, .length = 0.006, .hz = kRate});
-     }},
-    {"jump",
-     [](Mix& m) {
-       m.play({.wave = Wave::Square, .volume = 0.3f, .decay = 0.2f, .sustain = 0.5f, .release = 0.06f},
-              {.start = 0, .length = 0.22, .hz = 260, .endHz = 620});
-     }},
-    {"hit",
-     [](Mix& m) {
-       m.play({.wave = Wave::Noise, .volume = 0.5f, .attack = 0.001f, .decay = 0.04f, .sustain = 0, .release = 0.03f},
-              {.start = 0, .length = 0.09, .hz = 9000});
-       m.play({.wave = Wave::Sine, .volume = 0.7f, .attack = 0.001f, .decay = 0.06f, .sustain = 0, .release = 0.03f},
-              {.start = 0, .length = 0.12, .hz = 180, .endHz = 60});
-     }},
-    {"damage",
-     [](Mix& m) {
-       m.play({.wave = Wave::Saw, .volume = 0.4f, .decay = 0.25f, .sustain = 0.4f, .release = 0.08f,
-               .vibratoHz = 18, .vibratoSemitones = 0.8f, .lowpassHz = 3000},
-              {.start = 0, .length = 0.35, .hz = 420, .endHz = 110});
-       m.play({.wave = Wave::Noise, .volume = 0.25f, .attack = 0.001f, .decay = 0.05f, .sustain = 0},
-              {.start = 0, .length = 0.08, .hz = 4000});
-     }},
-    {"pickup",
-     [](Mix& m) {
-       const Voice v{.wave = Wave::Triangle, .volume = 0.5f, .attack = 0.002f, .decay = 0.1f, .sustain = 0.4f};
-       arpeggio(m, v, 0, 0.05, {72, 76, 79}, 0.05);
-       m.play(v, {.start = 0.15, .length = 0.18, .hz = midiHz(84)});
-     }},
-    {"star",
-     [](Mix& m) {
-       const Voice v{.wave = Wave::Bell, .volume = 0.35f, .attack = 0.001f, .decay = 0.25f, .sustain = 0,
-                     .release = 0.2f, .bellRatio = 2.0f, .bellIndex = 0.25f};
-       arpeggio(m, v, 0, 0.06, {88, 91, 95, 100}, 0.3);
-       m.play({.wave = Wave::Sine, .volume = 0.15f, .attack = 0.05f, .decay = 0.2f, .sustain = 0, .release = 0.1f,
-               .vibratoHz = 12, .vibratoSemitones = 0.5f},
-              {.start = 0.18, .length = 0.3, .hz = midiHz(103)});
-     }},
-    {"key",
-     [](Mix& m) {
-       const Voice v{.wave = Wave::Bell, .volume = 0.35f, .attack = 0.001f, .decay = 0.08f, .sustain = 0,
-                     .release = 0.1f, .bellRatio = 5.19f, .bellIndex = 0.3f};
-       for (int i = 0; i < 3; ++i) {
-         m.play(v, {.start = i * 0.09, .length = 0.06, .hz = 1568});
-         m.play(v, {.start = i * 0.09 + 0.045, .length = 0.06, .hz = 2093, .velocity = 0.8f});
-       }
-     }},
-    {"chest",
-     [](Mix& m) {
-       m.play({.wave = Wave::Saw, .volume = 0.35f, .attack = 0.02f, .decay = 0.2f, .sustain = 0.5f,
-               .vibratoHz = 25, .vibratoSemitones = 0.6f, .lowpassHz = 700},
-              {.start = 0, .length = 0.25, .hz = 90, .endHz = 140});
-       arpeggio(m, {.wave = Wave::Triangle, .volume = 0.45f, .decay = 0.1f, .sustain = 0.4f}, 0.25, 0.05,
-                {67, 71, 74, 79, 83, 86}, 0.06);
-       m.play(kGlassLead, {.start = 0.55, .length = 0.5, .hz = midiHz(91)});
-     }},
-    {"win",
-     [](Mix& m) {
-       arpeggio(m, kSquareLead, 0, 0.12, {72, 76, 79}, 0.1);
-       m.play(kSquareLead, {.start = 0.36, .length = 0.5, .hz = midiHz(84)});
-       arpeggio(m, kTriangleLead, 0, 0.12, {64, 67, 72}, 0.1, 0.7f);
-       m.play(kTriangleLead, {.start = 0.36, .length = 0.5, .hz = midiHz(76), .velocity = 0.7f});
-       m.play(kTriangleBass, {.start = 0, .length = 0.3, .hz = midiHz(48)});
-       m.play(kTriangleBass, {.start = 0.36, .length = 0.5, .hz = midiHz(36)});
-     }},
-    {"lose",
-     [](Mix& m) {
-       arpeggio(m, kSoftSquareLead, 0, 0.28, {67, 66, 65}, 0.24);
-       m.play({.wave = Wave::Square, .volume = 0.3f, .decay = 0.5f, .sustain = 0.6f, .release = 0.2f,
-               .vibratoHz = 6, .vibratoSemitones = 0.6f, .lowpassHz = 1400},
-              {.start = 0.84, .length = 0.7, .hz = midiHz(64), .endHz = midiHz(63)});
-       m.play(kTriangleBass, {.start = 0.84, .length = 0.7, .hz = midiHz(40)});
-     }},
-    {"countdown",
-     [](Mix& m) {
-       m.play({.wave = Wave::Square, .volume = 0.25f, .attack = 0.002f, .decay = 0.1f, .sustain = 0.5f,
-               .release = 0.03f, .duty = 0.25f},
-              {.start = 0, .length = 0.12, .hz = 880});
-       m.play({.wave = Wave::Sine, .volume = 0.2f, .attack = 0.002f, .decay = 0.08f, .sustain = 0.3f},
-              {.start = 0, .length = 0.12, .hz = 1760});
-     }},
-    {"explosion",
-     [](Mix& m) {
-       m.play({.wave = Wave::Noise, .volume = 0.6f, .attack = 0.002f, .decay = 0.35f, .sustain = 0.1f,
-               .release = 0.3f, .lowpassHz = 2500},
-              {.start = 0, .length = 0.9, .hz = 3000, .endHz = 200});
-       m.play({.wave = Wave::Sine, .volume = 0.8f, .attack = 0.002f, .decay = 0.25f, .sustain = 0, .release = 0.1f},
-              {.start = 0, .length = 0.5, .hz = 80, .endHz = 30});
-     }},
-    {"engine",
-     [](Mix& m) {
-       const Voice hum{.wave = Wave::Saw, .volume = 0.4f, .attack = 0, .decay = 0, .sustain = 1, .release = 0,
-                       .vibratoHz = 8, .vibratoSemitones = 0.3f, .lowpassHz = 500};
-       m.play(hum, {.start = 0, .length = 1, .hz = 55});
-       m.play({.wave = Wave::Square, .volume = 0.12f, .attack = 0, .decay = 0, .sustain = 1, .release = 0,
-               .lowpassHz = 800},
-              {.start = 0, .length = 1, .hz = 110});
-       m.play({.wave = Wave::Noise, .volume = 0.08f, .attack = 0, .decay = 0, .sustain = 1, .release = 0,
-               .lowpassHz = 1200},
-              {.start = 0, .length = 1, .hz = 400});
-     },
-     1.0},
-    {"crash",
-     [](Mix& m) {
-       m.play({.wave = Wave::Noise, .volume = 0.55f, .attack = 0.001f, .decay = 0.15f, .sustain = 0.05f,
-               .release = 0.25f},
-              {.start = 0, .length = 0.4, .hz = kRate});
-       const Voice clang{.wave = Wave::Bell, .volume = 0.3f, .attack = 0.001f, .decay = 0.3f, .sustain = 0,
-                         .release = 0.3f, .bellRatio = 1.41f, .bellIndex = 1.2f};
-       m.play(clang, {.start = 0, .length = 0.5, .hz = 310});
-       m.play(clang, {.start = 0.07, .length = 0.5, .hz = 470});
-       m.play({.wave = Wave::Sine, .volume = 0.7f, .attack = 0.001f, .decay = 0.1f, .sustain = 0},
-              {.start = 0, .length = 0.2, .hz = 110, .endHz = 40});
-     }},
-    {"shoot",
-     [](Mix& m) {
-       m.play({.wave = Wave::Square, .volume = 0.3f, .attack = 0.001f, .decay = 0.08f, .sustain = 0.2f,
-               .release = 0.03f},
-              {.start = 0, .length = 0.15, .hz = 1200, .endHz = 200});
-       m.play({.wave = Wave::Noise, .volume = 0.2f, .attack = 0.001f, .decay = 0.02f, .sustain = 0},
-              {.start = 0, .length = 0.03, .hz = kRate});
-     }},
-    {"boost",
-     [](Mix& m) {
-       m.play({.wave = Wave::Saw, .volume = 0.35f, .attack = 0.05f, .decay = 0.5f, .sustain = 0.8f,
-               .release = 0.15f, .vibratoHz = 20, .vibratoSemitones = 0.2f, .lowpassHz = 2000},
-              {.start = 0, .length = 0.6, .hz = 200, .endHz = 900});
-       m.play({.wave = Wave::Noise, .volume = 0.2f, .attack = 0.2f, .decay = 0.5f, .sustain = 0.8f,
-               .release = 0.15f},
-              {.start = 0, .length = 0.6, .hz = 2000, .endHz = 12000});
-     }},
-    {"ambience",
-     [](Mix& m) {
-       const Voice bell{.wave = Wave::Bell, .volume = 0.4f, .attack = 0.002f, .decay = 0.6f, .sustain = 0,
-                        .release = 0.6f, .bellRatio = 2.76f, .bellIndex = 0.3f};
-       m.play(bell, {.start = 0, .length = 0.9, .hz = midiHz(81)});
-       m.play(bell, {.start = 0.12, .length = 0.8, .hz = midiHz(88), .velocity = 0.6f});
-     }},
-    {"whoosh",
-     [](Mix& m) {
-       m.play({.wave = Wave::Noise, .volume = 0.5f, .attack = 0.2f, .decay = 1, .sustain = 1, .release = 0.3f,
-               .lowpassHz = 3000},
-              {.start = 0, .length = 0.25, .hz = 800, .endHz = 5000});
-     }},
-};
+SoundRegistration::SoundRegistration(std::span<const Song> songs) {
+  for (const Song& s : songs) sounds().songs.push_back(&s);
+}
 
-// ---- Music --------------------------------------------------------------------------------------------
+}  // namespace synth
 
-constexpr int kMajor[] = {0, 2, 4, 5, 7, 9, 11};
-constexpr int kMinor[] = {0, 2, 3, 5, 7, 8, 10};
-constexpr int kDorian[] = {0, 2, 3, 5, 7, 9, 10};
-constexpr int kMixolydian[] = {0, 2, 4, 5, 7, 9, 10};
-constexpr int kLydian[] = {0, 2, 4, 6, 7, 9, 11};
-constexpr int kPhrygian[] = {0, 1, 3, 5, 7, 8, 10};
-constexpr int kHarmonicMinor[] = {0, 2, 3, 5, 7, 8, 11};
-constexpr int kMajorPentatonic[] = {0, 2, 4, 7, 9};
-constexpr int kMinorPentatonic[] = {0, 3, 5, 7, 10};
-constexpr int kBlues[] = {0, 3, 5, 6, 7, 10};
-
-// Patterns: one character per step (a sixteenth note). '0'-'9' and 'a'-'z' are scale degrees counted up from
-// the root ('7' is the octave in a seven-note scale), '-' holds the previous note, '.' rests; spaces are
-// ignored. Drums: 'k' kick, 's' snare, 'h' hat, 'o' open hat, 'K' kick and hat, 'S' snare and hat.
-// A pattern repeats until the song ends.
-struct Song {
-  const char* name;
-  double bpm;
-  int root;  // MIDI note of the melody's degree 0
-  std::span<const int> scale;
-  int bars;
-  Voice lead;
-  const char* melody;
-  Voice bass;
-  const char* bassline;
-  const char* drums = "";
-  int stepsPerBar = 16;
-  int bassOctave = -2;  // octaves from the melody's root to the bass's
-  float swing = 0;      // share of a step by which off-beat eighths come late
-  float echo = 0;       // level of the melody's repeats
-};
-
-const Song kSongs[] = {
-    {.name = "title", .bpm = 140, .root = 60, .scale = kMajor, .bars = 8, .lead = kSquareLead,
-     .melody = "7-7-9-7-b---9-7- 8-8-7-5-4------- 5-5-7-5-9---8-7- 8-7-5-4-7-------",
-     .bass = kTriangleBass,
-     .bassline = "0-7-0-7-0-7-0-7- 4-b-4-b-4-b-4-b- 3-a-3-a-3-a-3-a- 4-b-4-b-0-7-0-7-",
-     .drums = "K.h.S.h.K.hKS.h."},
-    {.name = "stage1", .bpm = 150, .root = 55, .scale = kMajorPentatonic, .bars = 8, .lead = kPulseLead,
-     .melody = "5-6-7-9-a---9-7- 8-7-6-5-6------- 5-6-7-9-a-b-c--- b-a-9-7-a-------",
-     .bass = kSquareBass,
-     .bassline = "0.0.5.0.0.0.5.0. 4.4.9.4.4.4.9.4. 1.1.6.1.1.1.6.1. 3.3.8.3.3.3.8.3.",
-     .drums = "k.h.s.h.k.k.s.h."},
-    {.name = "stage2", .bpm = 120, .root = 62, .scale = kDorian, .bars = 8, .lead = kSawLead,
-     .melody = "0-.0-.2-3-.4--.. 5-.4-.3-2-.0---- 0-.0-.2-3-.4--.7 6-5-4-3-5-4-----",
-     .bass = kPluckBass, .bassline = "0..0..7.0..0.6.7 3..3..a.3..3.2.3",
-     .drums = "k..hs..hk.khs..h", .swing = 0.2f},
-    {.name = "stage3", .bpm = 160, .root = 64, .scale = kMinor, .bars = 8, .lead = kThinLead,
-     .melody = "7-7-6-7-4-4-2-4- 5-5-4-5-3---2-3- 4-4-3-4-2-2-0-2- 1-2-3-4-6-5-4---",
-     .bass = kSawBass,
-     .bassline = "0-0-7-0-0-0-7-0- 5-5-c-5-5-5-c-5- 3-3-a-3-3-3-a-3- 4-4-b-4-6-6-d-6-",
-     .drums = "K.h.S.hkK.h.S.hh"},
-    {.name = "stage4", .bpm = 132, .root = 57, .scale = kMixolydian, .bars = 8, .lead = kTriangleLead,
-     .melody = "7---9---b---a-9- 8---6---7------- 7-9-b-9-a-8-6-8- 9-----7-7-------",
-     .bass = kSquareBass,
-     .bassline = "0...0.7.0...0.7. 6...6.d.6...6.d. 3...3.a.3...3.a. 0...0.7.4...4.b.",
-     .drums = "k...s...k.k.s..."},
-    {.name = "menu", .bpm = 96, .root = 65, .scale = kMajor, .bars = 4, .lead = kBellLead,
-     .melody = "0---2---4---7--- 5-------4------- 3---5---7---9--- 8-------7-------",
-     .bass = kSineBass,
-     .bassline = "0-------7------- 5-------c------- 3-------a------- 4-------b-------",
-     .drums = "..h...h...h...h.", .echo = 0.35f},
-    {.name = "boss", .bpm = 170, .root = 61, .scale = kHarmonicMinor, .bars = 8, .lead = kSawLead,
-     .melody = "7-.7-.6-7-.4-5-6 7-.7-.6-7-.a-9-8 9-.9-.8-9-.5-4-3 4-6-7-6-4---....",
-     .bass = kSawBass, .bassline = "0.0.0.7.0.0.0.7. 5.5.5.c.4.4.4.b.",
-     .drums = "k.k.s.k.kk..s.k."},
-    {.name = "race", .bpm = 180, .root = 59, .scale = kMajor, .bars = 8, .lead = kSquareLead,
-     .melody = "7-8-9-b-a-9-8-7- 9-b-c-e---c-b--- 7-8-9-b-a-9-8-9- a-9-8-6-7-------",
-     .bass = kSquareBass,
-     .bassline = "0-7-0-7-0-7-0-7- 5-c-5-c-5-c-5-c- 3-a-3-a-3-a-3-a- 4-b-4-b-4-b-4-b-",
-     .drums = "k.hhs.hhk.hhs.hh"},
-    {.name = "jukebox1", .bpm = 176, .root = 60, .scale = kMajor, .bars = 12, .lead = kPulseLead,
-     .melody = "7---6-7-9-7- 4----------- 8---7-8-a-8- 5-----4-----",
-     .bass = kTriangleBass, .bassline = "0---9---9--- 4---8---8--- 4---8---8--- 0---9---9---",
-     .drums = "k...h...h...", .stepsPerBar = 12},
-    {.name = "jukebox2", .bpm = 110, .root = 57, .scale = kMinorPentatonic, .bars = 8, .lead = kFluteLead,
-     .melody = "5---6-7-8-----7- 6---5----------- 8---9-a-9---8-7- 6---7---5-------",
-     .bass = kTriangleBass, .bassline = "0-----0-4---3--- 1-----1-3---4---",
-     .drums = "k.....h.s.....h.", .swing = 0.33f},
-    {.name = "jukebox3", .bpm = 104, .root = 52, .scale = kPhrygian, .bars = 8, .lead = kBellLead,
-     .melody = "7--.8--.7--.4--- 5--.4--.2--.1--- 0--.1--.2--.4--. 5--.4--.1-------",
-     .bass = kSineBass, .bassline = "0-------1-------", .drums = "k.......h..h....", .bassOctave = -1,
-     .echo = 0.45f},
-    {.name = "jukebox4", .bpm = 128, .root = 58, .scale = kMajor, .bars = 8, .lead = kPulseLead,
-     .melody = "7.9.b.9.7.9.b--- c.b.a.9.8------- 8.a.c.a.8.a.c--- b.a.9.8.7-------",
-     .bass = kPluckBass, .bassline = "0.0.7.0.4.4.b.4. 3.3.a.3.4.4.b.4.",
-     .drums = "k.h.s.hkk.h.s.h."},
-    {.name = "jukebox5", .bpm = 92, .root = 66, .scale = kLydian, .bars = 6, .lead = kGlassLead,
-     .melody = "7-b-9-b-7-b-9-b- 8-c-a-c-8-c-a-c- 7-b-9-b-a-b-d-b- b-----9-----7---",
-     .bass = kSineBass, .bassline = "0--------------- 1---------------", .echo = 0.3f},
-    {.name = "jukebox6", .bpm = 190, .root = 62, .scale = kMinor, .bars = 8, .lead = kThinLead,
-     .melody = "7.7.4.7.9.7.4.2. 3.3.0.3.5.3.0.3. 4.4.1.4.6.4.1.4. 7654321012345678",
-     .bass = kSawBass, .bassline = "0.0.7.0.0.0.7.0. 5.5.c.5.4.4.b.4.",
-     .drums = "K.S.K.S.K.S.KKSS"},
-    {.name = "jukebox7", .bpm = 118, .root = 55, .scale = kDorian, .bars = 8, .lead = kSawLead,
-     .melody = "4-------2---3--- 4---7---6------- 4-------2---1--- 0-------------..",
-     .bass = kSquareBass, .bassline = "0-0-0-0-0-0-0-0- 3-3-3-3-3-3-3-3-",
-     .drums = "K.h.S.h.K.h.S.h.", .echo = 0.4f},
-    {.name = "jukebox8", .bpm = 144, .root = 52, .scale = kBlues, .bars = 8, .lead = kSoftSquareLead,
-     .melody = "6-6-7-8-9-a----- b-a-9-8-7-6----- 6.6.6.7-8.8.8.9- a-9-8-7-6-------",
-     .bass = kSawBass, .bassline = "0.0.4.0.5.0.4.0.", .drums = "k.kss.k.k.kss.kS"},
-    {.name = "jukebox9", .bpm = 200, .root = 62, .scale = kMajorPentatonic, .bars = 10, .lead = kTriangleLead,
-     .melody = "5.6.7.8.9.8.7.6. 5.6.7.8.a---9--- 8.7.6.5.4.5.6.7. 8---5---5-------",
-     .bass = kSquareBass, .bassline = "0.5.0.5.0.5.0.5. 3.8.3.8.4.9.4.9.",
-     .drums = "kkh.s.hkk.h.s.hh"},
-};
+namespace {
 
 std::string compact(const char* pattern) {
   std::string out;
@@ -636,15 +309,15 @@ Clip renderParametric(const Parametric& p, uint32_t seed) {
 }
 
 const Effect* findEffect(std::string_view name) {
-  for (const Effect& e : kEffects) {
-    if (name == e.name) return &e;
+  for (const Effect* e : sounds().effects) {
+    if (name == e->name) return e;
   }
   return nullptr;
 }
 
 const Song* findSong(std::string_view name) {
-  for (const Song& s : kSongs) {
-    if (name == s.name) return &s;
+  for (const Song* s : sounds().songs) {
+    if (name == s->name) return s;
   }
   return nullptr;
 }
@@ -671,8 +344,8 @@ const Clip* clipByName(const std::string& name) {
 
 std::vector<std::string> clipNames() {
   std::vector<std::string> names;
-  for (const Effect& e : kEffects) names.emplace_back(e.name);
-  for (const Song& s : kSongs) names.emplace_back(s.name);
+  for (const Effect* e : sounds().effects) names.emplace_back(e->name);
+  for (const Song* s : sounds().songs) names.emplace_back(s->name);
   return names;
 }
 

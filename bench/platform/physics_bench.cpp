@@ -78,7 +78,7 @@ void stepRoom(benchmark::State& state, bool flying) {
   }
   e.runFrames(50, 50);  // settle: contacts and trigger overlaps in their steady state
   BenchContacts::calls = 0;
-  for (auto _ : state) e.physics().step(e.fixedDeltaTime());
+  for (auto _ : state) e.dispatchContacts(e.physics().step(e.fixedDeltaTime()));
   state.counters["calls/step"] = benchmark::Counter(double(BenchContacts::calls), benchmark::Counter::kAvgIterations);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/clock/CountdownController.h"
 #include "core/clock/hearts.h"
+#include "core/shared/scenes.h"
 
 namespace arcade {
 
@@ -39,7 +40,7 @@ void Timermobile::openCountdown(const std::string& why) {
     if (auto* countdown = obj->get<CountdownController>()) countdown->StartCountdownFor(why);
 }
 
-void Timermobile::Scene2() { loadScene(2); }
+void Timermobile::Scene2() { loadScene(shared::buildIndex::firstStage); }
 
 ARCADE_COMPONENT(Timermobile) {
   c.field("countDownController", &Timermobile::countDownController);

@@ -1,13 +1,12 @@
 // Timermobile: the 60-second stage clock; at 0 it opens the continue countdown.
 #pragma once
+#include "core/shared/clock.h"
 #include "platform/game.h"
 
 namespace arcade {
 
-class Timermobile : public Component {
+class Timermobile : public Component, public shared::Timermobile {
 public:
-  static inline int timeLeft = 0;  // whole seconds left on the stage clock
-
   static constexpr int stageSeconds = 60;
 
   Ref<GameObject> countDownController;  // the object holding the scene's CountdownController

@@ -6,11 +6,12 @@
 #include "core/score/pointsnotdestroy.h"
 #include "core/cabinet/Bookkeeping.h"
 #include "core/cabinet/CabinetSettings.h"
+#include "core/shared/scenes.h"
 
 namespace arcade {
 
 namespace {
-constexpr int kMenuScene = 1, kFirstStage = 2;
+constexpr int kMenuScene = shared::buildIndex::menu, kFirstStage = shared::buildIndex::firstStage;
 }
 
 void clickToContinue::start() {

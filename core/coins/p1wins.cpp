@@ -4,11 +4,13 @@
 #include "core/coins/cash.h"
 #include "core/coins/clickToContinue.h"
 #include "core/cabinet/Bookkeeping.h"
+#include "core/shared/scenes.h"
 
 namespace arcade {
 
 namespace {
-constexpr int kTitle = 0, kHighCashout = 12, kMail = 13;
+constexpr int kTitle = shared::buildIndex::title, kHighCashout = shared::buildIndex::highCashout,
+              kMail = shared::buildIndex::mail;
 }
 
 void p1wins::storeEarnings(float value) {

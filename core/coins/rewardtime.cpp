@@ -10,11 +10,14 @@
 #include "core/coins/clickToContinue.h"
 #include "core/cabinet/Bookkeeping.h"
 #include "core/cabinet/CabinetSettings.h"
+#include "core/shared/scenes.h"
 
 namespace arcade {
 
 namespace {
-constexpr int kMenuScene = 1, kFirstStage = 2, kLowCashout = 11, kHighCashout = 12, kFirstMiniGame = 14;
+using shared::buildIndex;
+constexpr int kMenuScene = buildIndex::menu, kFirstStage = buildIndex::firstStage, kLowCashout = buildIndex::lowCashout,
+              kHighCashout = buildIndex::highCashout, kFirstMiniGame = buildIndex::firstMiniGame;
 constexpr uint64_t kTicksPerMs = 10000;
 
 GameObject* firstChildLabel(GameObject* obj) {

@@ -7,7 +7,7 @@ void pointsnotdestroy::awake() {
   GameObject* self = gameObject();
   dontDestroyOnLoad(self);
   std::vector<GameObject*> older;
-  for (auto& obj : engine().objects())
+  for (auto& obj : allObjects())
     if (obj.get() != self && !obj->destroyed() && obj->name == self->name) older.push_back(obj.get());
   for (GameObject* obj : older) destroyNow(obj);
 }

@@ -1,16 +1,16 @@
 // The stage controller: takes the controller slot, wins with a time bonus, loses to the title scene.
 #include "core/stage/LevelControlScript.h"
 
-#include "core/clock/Timermobile.h"
 #include "core/score/highscores.h"
+#include "core/shared/clock.h"
 #include "core/shared/players.h"
 #include "core/shared/racing.h"
 #include "core/cabinet/CabinetSettings.h"
+#include "core/shared/scenes.h"
 
 namespace arcade {
 
 namespace {
-constexpr int kLastChainStage = 10;  // from the next build index on, a win shows nothing and pays no bonus
 constexpr double kBonusStep = 0.12;  // seconds per converted second
 constexpr int kLastMiniGame = 21;    // the mini-game block ends here: its win goes back to the title
 }
@@ -20,9 +20,9 @@ void LevelControlScript::start() {
   if (!instance) instance = this;
   else if (instance.get() != this) destroy(gameObject());
   // The two texts may start hidden, so they are looked up among hidden objects too.
-  levelSign = engine().findAny("LevelNumber");
-  gameOverText = engine().findAny("GameOverText");
-  youWinText = engine().findAny("YouWinText");
+  levelSign = findAnyObject("LevelNumber");
+  gameOverText = findAnyObject("GameOverText");
+  youWinText = findAnyObject("YouWinText");
   hide(gameOverText.get());
   hide(youWinText.get());
   sceneIndex = activeSceneIndex();
@@ -30,7 +30,7 @@ void LevelControlScript::start() {
 }
 
 void LevelControlScript::update() {
-  if (Timermobile::timeLeft <= 1 && timestop) Timermobile::timeLeft = 1;
+  if (shared::Timermobile::timeLeft <= 1 && timestop) shared::Timermobile::timeLeft = 1;
   if (!CabinetSettings::operatorKeys()) return;
   if (keyDown(Key::E)) loadScene(sceneIndex + 1);
   if (keyDown(Key::V)) loadScene(sceneIndex - 1);
@@ -41,7 +41,7 @@ void LevelControlScript::youWin() {
   shared::ballmobile::onehit = false;
   shared::bombboss1::onehit = false;
   float delay = 1;
-  if (sceneIndex <= kLastChainStage) {
+  if (sceneIndex <= shared::buildIndex::lastChainStage) {
     if (levelPassed < sceneIndex) hide(levelSign.get());
     show(youWinText.get());
     startCoroutine("timescore");
@@ -53,10 +53,10 @@ void LevelControlScript::youWin() {
 Task LevelControlScript::timescore() {
   // Steps keep a steady 0.12 s beat whatever the frame rate: 41 of them fit in the 5 s before the load.
   double next = gameTime();
-  while (Timermobile::timeLeft > 1) {
+  while (shared::Timermobile::timeLeft > 1) {
     next += kBonusStep;
     co_await wait(float(next - gameTime()));
-    --Timermobile::timeLeft;
+    --shared::Timermobile::timeLeft;
     GameObject* self = gameObject();
     instantiate(popup22, self->position(), self->rotation());
     highscores::highscore += 22;
@@ -72,7 +72,7 @@ void LevelControlScript::youLose() {
 
 void LevelControlScript::loadNextLevel() { loadScene(sceneIndex == kLastMiniGame ? 0 : sceneIndex + 1); }
 
-void LevelControlScript::loadMainMenu() { loadScene(0); }
+void LevelControlScript::loadMainMenu() { loadScene(shared::buildIndex::title); }
 
 void LevelControlScript::retry() { loadScene(activeSceneName()); }
 

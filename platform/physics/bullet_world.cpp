@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine.h"
+#include "platform/object.h"
 
 namespace arcade {
 namespace physics {
@@ -72,8 +72,7 @@ void BulletWorld::rebuildSim() { sim_ = std::make_unique<Simulation>(gravity_); 
 
 void BulletWorld::setGravity(Vec3 g) {
   gravity_ = g;
-  if (dispatching_) sceneChanged_ = true;  // a scene load from inside a contact call
-  if (entries_.empty() && !stepping_ && !dispatching_) {
+  if (entries_.empty() && !stepping_) {
     // A new scene with nothing carried over starts from a fresh Bullet world, so a scene plays
     // the same whatever ran before it.
     rebuildSim();
@@ -263,11 +262,11 @@ void BulletWorld::added(GameObject& obj) {
   if (wanted(e)) insert(e);
 }
 
-void BulletWorld::activeChanged(GameObject& obj) {
+ContactEvents BulletWorld::activeChanged(GameObject& obj) {
   Entry* e = find(obj);
-  if (!e) return;
+  if (!e) return {};
   bool want = wanted(*e);
-  if (want == e->inWorld) return;
+  if (want == e->inWorld) return {};
   if (want) {
     // Shown again: where its transform says, at rest.
     configure(*e);
@@ -278,11 +277,12 @@ void BulletWorld::activeChanged(GameObject& obj) {
     insert(*e);
   } else {
     extract(*e);
-    endContacts(obj.id());
+    return endContacts(obj.id());
   }
+  return {};
 }
 
-void BulletWorld::removed(GameObject& obj) {
+ContactEvents BulletWorld::removed(GameObject& obj) {
   unsigned id = obj.id();
   if (Entry* e = find(obj)) {
     if (e->inWorld) extract(*e);
@@ -292,9 +292,9 @@ void BulletWorld::removed(GameObject& obj) {
   }
   // A live object is only being rebuilt (a body added at run time): its contacts carry on and the
   // next step settles them. A destroyed one ends them now, while the other side can still see it.
-  if (!obj.destroyed()) return;
+  if (!obj.destroyed()) return {};
   std::erase_if(ignored_, [id](const PairKey& k) { return k.first == id || k.second == id; });
-  endContacts(id);
+  return endContacts(id);
 }
 
 void BulletWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
@@ -319,8 +319,8 @@ void BulletWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
 
 // --- The step -----------------------------------------------------------------------------------
 
-void BulletWorld::step(float dt) {
-  if (!(dt > 0)) return;
+ContactEvents BulletWorld::step(float dt) {
+  if (!(dt > 0)) return {};
   stepping_ = true;
   for (auto& [id, e] : entries_)
     if (e->inWorld) follow(*e);
@@ -332,9 +332,10 @@ void BulletWorld::step(float dt) {
   for (auto& [id, e] : entries_)
     if (e->inWorld && e->kind != Kind::Dynamic && e->obj->parent()) follow(*e);
   sim_->world.updateAabbs();
-  report(touching());
+  ContactEvents events;
+  report(touching(), events);
   stepping_ = false;
-  flush();
+  return events;
 }
 
 void BulletWorld::writeBack() {

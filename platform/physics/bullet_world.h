@@ -1,5 +1,5 @@
 // The physics world on Bullet: one Bullet body per object with a collider or a rigid body, kept in
-// step with the object's transform, and the contact calls made from what each step touched.
+// step with the object's transform, and the contact events of what each step touched.
 //
 // Kinds of objects:
 //   dynamic   a rigid body: moved by the simulation (and by its transform, which teleports it)
@@ -86,9 +86,9 @@ public:
   void setGravity(Vec3 g) override;
   Vec3 gravity() const override { return gravity_; }
   void added(GameObject& obj) override;
-  void activeChanged(GameObject& obj) override;
-  void removed(GameObject& obj) override;
-  void step(float dt) override;
+  ContactEvents activeChanged(GameObject& obj) override;
+  ContactEvents removed(GameObject& obj) override;
+  ContactEvents step(float dt) override;
   void ignoreCollision(Collider& a, Collider& b, bool ignore) override;
   std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance) override;
 
@@ -103,14 +103,6 @@ public:
   static bool attached(const Entry& a, const Entry& b);    // one moves with the other's body
 
 private:
-  struct Event {
-    GameObject* self;
-    GameObject* other;
-    bool trigger;
-    int phase;  // 0 enter, 1 stay, 2 exit
-    Vec3 point;
-  };
-
   Entry* find(const GameObject& obj) const;
   bool wanted(const Entry& e) const;
   void configure(Entry& e);
@@ -125,18 +117,15 @@ private:
   Vec3 closestPoint(Entry& a, Entry& b, Vec3 fallback);
   void findTriggerOverlaps(std::map<PairKey, Contact>& now);
   void sweepFastBodies(std::map<PairKey, Contact>& now);
-  void report(const std::map<PairKey, Contact>& now);
-  void endContacts(unsigned id);  // exits for every contact of an object leaving the simulation
-  void emit(const Contact& c, int phase);
-  void flush();
+  void report(const std::map<PairKey, Contact>& now, ContactEvents& out);
+  ContactEvents endContacts(unsigned id);  // exits for every contact of an object leaving the simulation
 
   std::unique_ptr<Simulation> sim_;
   Vec3 gravity_{0, -9.81f, 0};
   std::map<unsigned, std::unique_ptr<Entry>> entries_;  // by object id: a stable order
   std::set<PairKey> ignored_;
   std::map<PairKey, Contact> contacts_;
-  std::vector<Event> queue_;
-  bool stepping_ = false, dispatching_ = false, sceneChanged_ = false;
+  bool stepping_ = false;
 };
 
 inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }

@@ -1,16 +1,13 @@
 // Contacts after a step: solid contacts from Bullet's contact points, trigger overlaps at the bodies'
-// new places and along the path of fast ones, and the enter / stay / exit calls made from the change.
-//
-// Calls go to the components of both objects, pair by pair in object-id order, the lower id first.
-// They are queued and made one after another, so a contact call that destroys, hides or creates
-// objects only adds calls after the ones already due. An object that is hidden or destroyed gets no
-// calls itself; the other side gets an exit at once.
+// new places and along the path of fast ones, and the enter / stay / exit events told apart by
+// comparing with the step before. Events name both sides of each pair, pair by pair in object-id
+// order, the lower id first; the engine makes the calls.
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/object.h"
 #include "platform/physics/bullet_world.h"
 
 namespace arcade::physics {
@@ -146,22 +143,29 @@ void BulletWorld::sweepFastBodies(std::map<PairKey, Contact>& now) {
   }
 }
 
-void BulletWorld::report(const std::map<PairKey, Contact>& now) {
+namespace {
+void emit(const Contact& c, ContactPhase phase, ContactEvents& out) {
+  out.push_back({c.a, c.b, c.trigger, phase, c.point});
+  out.push_back({c.b, c.a, c.trigger, phase, c.point});
+}
+}  // namespace
+
+void BulletWorld::report(const std::map<PairKey, Contact>& now, ContactEvents& out) {
   auto was = contacts_.begin();
   auto is = now.begin();
   while (was != contacts_.end() || is != now.end()) {
     if (is == now.end() || (was != contacts_.end() && was->first < is->first)) {
-      emit(was->second, 2);
+      emit(was->second, ContactPhase::Exit, out);
       ++was;
     } else if (was == contacts_.end() || is->first < was->first) {
-      emit(is->second, 0);
+      emit(is->second, ContactPhase::Enter, out);
       ++is;
     } else {
       if (was->second.trigger == is->second.trigger) {
-        emit(is->second, 1);
+        emit(is->second, ContactPhase::Stay, out);
       } else {
-        emit(was->second, 2);
-        emit(is->second, 0);
+        emit(was->second, ContactPhase::Exit, out);
+        emit(is->second, ContactPhase::Enter, out);
       }
       ++was;
       ++is;
@@ -170,37 +174,17 @@ void BulletWorld::report(const std::map<PairKey, Contact>& now) {
   contacts_ = now;
 }
 
-void BulletWorld::endContacts(unsigned id) {
+ContactEvents BulletWorld::endContacts(unsigned id) {
+  ContactEvents out;
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     if (it->first.first == id || it->first.second == id) {
-      emit(it->second, 2);
+      emit(it->second, ContactPhase::Exit, out);
       it = contacts_.erase(it);
     } else {
       ++it;
     }
   }
-  flush();
-}
-
-void BulletWorld::emit(const Contact& c, int phase) {
-  queue_.push_back({c.a, c.b, c.trigger, phase, c.point});
-  queue_.push_back({c.b, c.a, c.trigger, phase, c.point});
-}
-
-void BulletWorld::flush() {
-  if (dispatching_) return;  // the call in progress drains what was added
-  Engine* engine = Engine::current();
-  dispatching_ = true;
-  sceneChanged_ = false;
-  // A scene loaded from inside a call frees the old objects: the calls still due are dropped.
-  for (size_t i = 0; i < queue_.size() && engine && !sceneChanged_; ++i) {
-    Event ev = queue_[i];
-    if (ev.self->destroyed() || !ev.self->activeInHierarchy()) continue;
-    if (ev.trigger) engine->dispatchTrigger(*ev.self, *ev.other, ev.phase);
-    else engine->dispatchCollision(*ev.self, Collision{ev.other, ev.other->body.get(), ev.point}, ev.phase);
-  }
-  queue_.clear();
-  dispatching_ = false;
+  return out;
 }
 
 }  // namespace arcade::physics

@@ -1,5 +1,4 @@
-// The ray query (the pointer pick) and the component-side helpers that reach the engine's world.
-#include "platform/engine.h"
+// The ray query: the pointer pick.
 #include "platform/physics/bullet_world.h"
 
 namespace arcade {
@@ -32,13 +31,4 @@ std::optional<RaycastHit> BulletWorld::raycast(Vec3 origin, Vec3 direction, floa
 }
 
 }  // namespace physics
-
-void ignoreCollision(Collider* a, Collider* b, bool ignore) {
-  if (a && b && Engine::current()) Engine::current()->physics().ignoreCollision(*a, *b, ignore);
-}
-
-std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance) {
-  return Engine::current() ? Engine::current()->physics().raycast(origin, direction, maxDistance) : std::nullopt;
-}
-
 }  // namespace arcade

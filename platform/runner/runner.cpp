@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/registry.h"
 #include "platform/background.h"
@@ -68,8 +69,9 @@ nlohmann::json fieldJson(const FieldValue& v) {
 
 void setWindowMain(WindowMain w) { g_window = std::move(w); }
 
-const char* usage() {
-  return "usage: arcade [--headless] [--demo] [--scene INDEX|NAME] [--frames N] [--fps F] [--screen WxH]\n"
+std::string usage(const AppInfo& app) {
+  const std::string data = app.dataFolder.empty() ? "<app>" : app.dataFolder;
+  return std::string() + "usage: arcade [--headless] [--demo] [--scene INDEX|NAME] [--frames N] [--fps F] [--screen WxH]\n"
          "              [--input FILE|-] [--prefs PATH] [--config PATH] [--seed N] [--dump FILE|-]\n"
          "              [--scene-dir DIR] [--screenshot FILE] [--record FILE] [--stats] [--help]\n"
          "  --headless        run without window or sound on a fixed frame clock\n"
@@ -79,8 +81,8 @@ const char* usage() {
          "  --fps F           frames per second of the headless clock (default 60)\n"
          "  --screen WxH      screen size in pixels (default 1280x720)\n"
          "  --input FILE      replay an input script (- reads stdin)\n"
-         "  --prefs PATH      preferences store (default $XDG_DATA_HOME/coinop-arcade/prefs.db)\n"
-         "  --config PATH     settings file (default $XDG_CONFIG_HOME/coinop-arcade/settings.ini)\n"
+         "  --prefs PATH      preferences store (default $XDG_DATA_HOME/" + data + "/prefs.db)\n"
+         "  --config PATH     settings file (default $XDG_CONFIG_HOME/" + data + "/settings.ini)\n"
          "  --seed N          random seed (default 1)\n"
          "  --dump FILE       write the state dump as JSON at exit (- for stdout)\n"
          "  --scene-dir DIR   folder holding build.json and the scenes\n"
@@ -89,8 +91,9 @@ const char* usage() {
          "  --stats           window: print frame-time statistics at exit\n";
 }
 
-std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error, bool& help) {
+std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error, bool& help, const AppInfo& app) {
   RunOptions o;
+  o.app = app;
   help = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -155,8 +158,8 @@ std::unique_ptr<Engine> makeEngine(const RunOptions& o, bool headless, int* fail
   };
   EngineOptions eo;
   eo.sceneDir = o.sceneDir;
-  eo.prefsPath = o.prefsPath.empty() ? Prefs::defaultPath() : o.prefsPath;
-  eo.settingsPath = o.configPath.empty() ? Settings::defaultPath() : o.configPath;
+  eo.prefsPath = o.prefsPath.empty() ? Prefs::defaultPath(o.app.dataFolder) : o.prefsPath;
+  eo.settingsPath = o.configPath.empty() ? Settings::defaultPath(o.app.dataFolder) : o.configPath;
   eo.seed = o.seed;
   eo.screenWidth = o.width;
   eo.screenHeight = o.height;
@@ -307,14 +310,14 @@ bool writeDump(Engine& e, const std::string& path) {
   return true;
 }
 
-int runMain(int argc, char** argv) {
+int runMain(int argc, char** argv, const AppInfo& app) {
   // Writes to a closed pipe (the dump, the log) fail with EPIPE and are reported instead.
   signal(SIGPIPE, SIG_IGN);
   std::string error;
   bool help = false;
-  auto o = parseOptions(argc, argv, error, help);
+  auto o = parseOptions(argc, argv, error, help, app);
   if (help) {
-    std::fputs(usage(), stdout);
+    std::fputs(usage(app).c_str(), stdout);
     return 0;
   }
   if (!o) {

@@ -13,7 +13,15 @@ namespace arcade {
 
 class Engine;
 
+// What the program tells the engine about itself: the window's title and the folder, under the
+// user's data and settings folders, that holds its files.
+struct AppInfo {
+  std::string title;
+  std::string dataFolder;
+};
+
 struct RunOptions {
+  AppInfo app;
   bool headless = false;
   std::string scene = "0";        // build index or name
   std::optional<int> frames;      // stop after N frames
@@ -31,9 +39,9 @@ struct RunOptions {
   InputScript script;             // parsed from inputPath
 };
 
-// Parses argv. On error returns nullopt and sets `error` to a one-line message; `help` is set for --help.
-std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error, bool& help);
-const char* usage();
+// Parses argv. `app` fills in the defaults that depend on the program. On error returns nullopt and sets `error` to a one-line message; `help` is set for --help.
+std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error, bool& help, const AppInfo& app = {});
+std::string usage(const AppInfo& app = {});
 
 // Makes the engine for a run: preferences, settings, build list and the first scene. Null when the
 // first scene cannot be loaded (the reason is logged or printed); `failCode` then receives the exit
@@ -52,6 +60,6 @@ bool writeDump(Engine& e, const std::string& path);
 using WindowMain = std::function<int(RunOptions&)>;
 void setWindowMain(WindowMain w);
 
-int runMain(int argc, char** argv);
+int runMain(int argc, char** argv, const AppInfo& app);
 
 }  // namespace arcade

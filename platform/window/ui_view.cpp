@@ -192,69 +192,9 @@ void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float 
       if (split < b.x) dl->AddRectFilled(v2(split, r.y), b, col(ui.color, 0.25f));
       break;
     }
-    case UIKind::Button: {
-      bool pressed = ui.held || pointers_.pressing(&obj);
-      ImVec2 mouse = ImGui::GetIO().MousePos;
-      bool hover = r.contains(mouse.x, mouse.y);
-      Color base = ui.background.a > 0 ? ui.background : kButtonColor;
-      if (!ui.interactable) base = kDisabledColor;
-      else if (pressed) base = shade(base, 0.7f);
-      else if (hover) base = shade(base, 1.25f);
-      float round = std::min(10.0f, r.h * 0.25f);
-      dl->AddRectFilled(a, b, col(base), round);
-      dl->AddRect(a, b, col(shade(base, 1.6f), ui.interactable ? 0.9f : 0.4f), round, 0, 2);
-      text(dl, ui.text, fontSize, r, col(ui.color, ui.interactable ? 1 : 0.45f), 0.5f, 0.5f);
-      break;
-    }
-    case UIKind::Slider: {
-      ImFont* f = font(std::min(fontSize, r.h * 0.7f));
-      ImGui::PushFont(f);
-      ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(6, std::max(0.0f, (r.h - f->FontSize) / 2)));
-      ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, std::max(12.0f, r.h * 0.6f));
-      Color frame = ui.background.a > 0 ? ui.background : Color{0.08f, 0.1f, 0.18f, 0.85f};
-      ImGui::PushStyleColor(ImGuiCol_FrameBg, col(frame));
-      ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, col(shade(frame, 1.3f)));
-      ImGui::PushStyleColor(ImGuiCol_FrameBgActive, col(shade(frame, 1.5f)));
-      ImGui::PushStyleColor(ImGuiCol_SliderGrab, IM_COL32(240, 190, 60, 255));
-      ImGui::PushStyleColor(ImGuiCol_SliderGrabActive, IM_COL32(255, 215, 90, 255));
-      ImGui::PushStyleColor(ImGuiCol_Text, col(ui.color));
-      ImGui::SetCursorScreenPos(a);
-      ImGui::SetNextItemWidth(r.w);
-      ImGui::BeginDisabled(!ui.interactable);
-      float v = ui.value;
-      bool whole = std::floor(ui.minValue) == ui.minValue && std::floor(ui.maxValue) == ui.maxValue && ui.maxValue - ui.minValue >= 10;
-      if (ImGui::SliderFloat("##slider", &v, ui.minValue, ui.maxValue, whole ? "%.0f" : "%.2f")) {
-        Ref<GameObject> ref = &obj;
-        engine.atFrameStart([&engine, ref, v] { if (GameObject* o = ref.get()) engine.setSlider(o, v); });
-      }
-      ImGui::EndDisabled();
-      ImGui::PopStyleColor(6);
-      ImGui::PopStyleVar(2);
-      ImGui::PopFont();
-      break;
-    }
-    case UIKind::InputField: {
-      ImFont* f = font(std::min(fontSize, r.h * 0.7f));
-      ImGui::PushFont(f);
-      ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(8, std::max(0.0f, (r.h - f->FontSize) / 2)));
-      ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4);
-      Color frame = ui.background.a > 0 ? ui.background : Color{0.08f, 0.1f, 0.18f, 0.85f};
-      ImGui::PushStyleColor(ImGuiCol_FrameBg, col(frame));
-      ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, col(shade(frame, 1.3f)));
-      ImGui::PushStyleColor(ImGuiCol_FrameBgActive, col(shade(frame, 1.5f)));
-      ImGui::PushStyleColor(ImGuiCol_Text, col(ui.color));
-      ImGui::SetCursorScreenPos(a);
-      ImGui::SetNextItemWidth(r.w);
-      ImGui::BeginDisabled(!ui.interactable);
-      ImGuiInputTextFlags tf = ui.password ? ImGuiInputTextFlags_Password : 0;
-      if (ImGui::InputTextWithHint("##input", ui.placeholder.c_str(), &ui.text, tf) && onTyped)
-        onTyped(obj.name, ui.text, ui.password);
-      ImGui::EndDisabled();
-      ImGui::PopStyleColor(4);
-      ImGui::PopStyleVar(2);
-      ImGui::PopFont();
-      break;
-    }
+    case UIKind::Button: drawButton(obj, dl, r, fontSize); break;
+    case UIKind::Slider: drawSlider(engine, obj, r, fontSize); break;
+    case UIKind::InputField: drawInputField(obj, r, fontSize); break;
     case UIKind::Text3D: break;
   }
   ImGui::PopID();
@@ -286,6 +226,75 @@ std::string UiView::wrapped(const std::string& s, float size, float width) const
     start = end + 1;
   }
   return out + line;
+}
+
+void UiView::drawButton(GameObject& obj, ImDrawList* dl, const ScreenRect& r, float fontSize) {
+  UIElement& ui = *obj.ui;
+  ImVec2 a = v2(r.x, r.y), b = v2(r.x + r.w, r.y + r.h);
+  bool pressed = ui.held || pointers_.pressing(&obj);
+  ImVec2 mouse = ImGui::GetIO().MousePos;
+  bool hover = r.contains(mouse.x, mouse.y);
+  Color base = ui.background.a > 0 ? ui.background : kButtonColor;
+  if (!ui.interactable) base = kDisabledColor;
+  else if (pressed) base = shade(base, 0.7f);
+  else if (hover) base = shade(base, 1.25f);
+  float round = std::min(10.0f, r.h * 0.25f);
+  dl->AddRectFilled(a, b, col(base), round);
+  dl->AddRect(a, b, col(shade(base, 1.6f), ui.interactable ? 0.9f : 0.4f), round, 0, 2);
+  text(dl, ui.text, fontSize, r, col(ui.color, ui.interactable ? 1 : 0.45f), 0.5f, 0.5f);
+}
+
+void UiView::drawSlider(Engine& engine, GameObject& obj, const ScreenRect& r, float fontSize) {
+  UIElement& ui = *obj.ui;
+  ImVec2 a = v2(r.x, r.y);
+  ImFont* f = font(std::min(fontSize, r.h * 0.7f));
+  ImGui::PushFont(f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(6, std::max(0.0f, (r.h - f->FontSize) / 2)));
+  ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, std::max(12.0f, r.h * 0.6f));
+  Color frame = ui.background.a > 0 ? ui.background : Color{0.08f, 0.1f, 0.18f, 0.85f};
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, col(frame));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, col(shade(frame, 1.3f)));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgActive, col(shade(frame, 1.5f)));
+  ImGui::PushStyleColor(ImGuiCol_SliderGrab, IM_COL32(240, 190, 60, 255));
+  ImGui::PushStyleColor(ImGuiCol_SliderGrabActive, IM_COL32(255, 215, 90, 255));
+  ImGui::PushStyleColor(ImGuiCol_Text, col(ui.color));
+  ImGui::SetCursorScreenPos(a);
+  ImGui::SetNextItemWidth(r.w);
+  ImGui::BeginDisabled(!ui.interactable);
+  float v = ui.value;
+  bool whole = std::floor(ui.minValue) == ui.minValue && std::floor(ui.maxValue) == ui.maxValue && ui.maxValue - ui.minValue >= 10;
+  if (ImGui::SliderFloat("##slider", &v, ui.minValue, ui.maxValue, whole ? "%.0f" : "%.2f")) {
+    Ref<GameObject> ref = &obj;
+    engine.atFrameStart([&engine, ref, v] { if (GameObject* o = ref.get()) engine.setSlider(o, v); });
+  }
+  ImGui::EndDisabled();
+  ImGui::PopStyleColor(6);
+  ImGui::PopStyleVar(2);
+  ImGui::PopFont();
+}
+
+void UiView::drawInputField(GameObject& obj, const ScreenRect& r, float fontSize) {
+  UIElement& ui = *obj.ui;
+  ImVec2 a = v2(r.x, r.y);
+  ImFont* f = font(std::min(fontSize, r.h * 0.7f));
+  ImGui::PushFont(f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, v2(8, std::max(0.0f, (r.h - f->FontSize) / 2)));
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 4);
+  Color frame = ui.background.a > 0 ? ui.background : Color{0.08f, 0.1f, 0.18f, 0.85f};
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, col(frame));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, col(shade(frame, 1.3f)));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgActive, col(shade(frame, 1.5f)));
+  ImGui::PushStyleColor(ImGuiCol_Text, col(ui.color));
+  ImGui::SetCursorScreenPos(a);
+  ImGui::SetNextItemWidth(r.w);
+  ImGui::BeginDisabled(!ui.interactable);
+  ImGuiInputTextFlags tf = ui.password ? ImGuiInputTextFlags_Password : 0;
+  if (ImGui::InputTextWithHint("##input", ui.placeholder.c_str(), &ui.text, tf) && onTyped)
+    onTyped(obj.name, ui.text, ui.password);
+  ImGui::EndDisabled();
+  ImGui::PopStyleColor(4);
+  ImGui::PopStyleVar(2);
+  ImGui::PopFont();
 }
 
 void UiView::drawGui(Engine& engine, ImDrawList* dl) {

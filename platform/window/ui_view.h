@@ -39,6 +39,10 @@ public:
 private:
   void drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float w, float h);
   void turn(ImDrawList* dl, int firstVertex, const UIElement& ui, float w, float h);
+  // Each takes the font size already scaled to the window.
+  void drawButton(GameObject& obj, ImDrawList* dl, const ScreenRect& r, float fontSize);
+  void drawSlider(Engine& engine, GameObject& obj, const ScreenRect& r, float fontSize);
+  void drawInputField(GameObject& obj, const ScreenRect& r, float fontSize);
   void drawGui(Engine& engine, ImDrawList* dl);
   void drawAdvert(Engine& engine, float w, float h);
   ImFont* font(float size) const;

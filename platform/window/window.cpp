@@ -76,10 +76,8 @@ bool saveShot(const std::string& path, int w, int h) {
   return true;
 }
 
-}  // namespace
-
 // A window asked for larger than the display's usable area opens as large as fits, keeping its shape.
-static void fitToDisplay(int& width, int& height) {
+void fitToDisplay(int& width, int& height) {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
   const double k = std::min({1.0, double(usable.w) / width, double(usable.h) / height});
@@ -87,6 +85,211 @@ static void fitToDisplay(int& width, int& height) {
   width = std::max(1, int(width * k));
   height = std::max(1, int(height * k));
 }
+
+// Opens the window and its OpenGL 3.3 context; false, said on stderr, when it cannot.
+bool openWindow(Video& video, const RunOptions& o) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  video.window = SDL_CreateWindow(o.app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!video.window) {
+    std::fprintf(stderr, "arcade: cannot open a window (%s); try --headless\n", SDL_GetError());
+    return false;
+  }
+  video.context = SDL_GL_CreateContext(video.window);
+  if (!video.context) {
+    std::fprintf(stderr, "arcade: no OpenGL 3.3 core context (%s); try --headless\n", SDL_GetError());
+    return false;
+  }
+  SDL_GL_MakeCurrent(video.window, video.context);
+  SDL_GL_SetSwapInterval(1);
+  return true;
+}
+
+int refreshRate(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0
+             ? mode.refresh_rate : 60;
+}
+
+// Dear ImGui on the window, with the game's fonts; false, said on stderr, when it cannot start.
+bool startImGui(Video& video, UiView& ui) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  video.imgui = true;
+  ImGui::GetIO().IniFilename = nullptr;
+  ImGui::StyleColorsDark();
+  if (ui.loadFonts().empty()) log::warn("the DejaVu Sans font (fonts-dejavu-core) is missing: using the built-in font");
+  video.imguiSdl = ImGui_ImplSDL2_InitForOpenGL(video.window, video.context);
+  video.imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core");
+  if (!video.imguiSdl || !video.imguiGl) {
+    std::fprintf(stderr, "arcade: the user interface cannot start on this OpenGL\n");
+    return false;
+  }
+  return true;
+}
+
+bool openRecorder(InputRecorder& recorder, const RunOptions& o) {
+  if (o.recordPath.empty()) return true;
+  std::string error;
+  std::string heading = "input recorded in the window; replay: arcade --scene " + o.scene + " --seed " +
+                        std::to_string(o.seed) + " --input FILE (add --headless to replay without a window)";
+  if (recorder.open(o.recordPath, heading, error)) return true;
+  std::fprintf(stderr, "arcade: %s\n", error.c_str());
+  return false;
+}
+
+// A session in the open window: SDL events in, one engine frame, the scene and the UI drawn, the
+// frame paced.
+class Session {
+public:
+  Session(RunOptions& o, Video& video, Engine& engine, UiView& ui, SceneRenderer& renderer, InputRecorder& recorder)
+      : o_(o), video_(video), engine_(engine), ui_(ui), renderer_(renderer), recorder_(recorder),
+        refresh_(refreshRate(video.window)),
+        period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / refresh_))),
+        fixedClock_(!o.inputPath.empty() || !o.recordPath.empty()), windowId_(SDL_GetWindowID(video.window)) {
+    // --screenshot alone draws one frame.
+    lastFrame_ = o.frames;
+    if (!o.screenshotPath.empty()) lastFrame_ = std::max(o.frames.value_or(1), 1);
+    ui_.onTyped = [this](const std::string& name, const std::string& text, bool password) {
+      recorder_.typed(frame_ + 1, name, text, password);
+    };
+  }
+
+  // Runs until the window closes, the script or the game ends, or the frame limit; the exit code.
+  int run() {
+    Clock::time_point previous = Clock::now();
+    frameEnd_ = deadline_ = previous;
+    for (bool running = true; running && (!lastFrame_ || frame_ < *lastFrame_);) {
+      const Clock::time_point start = Clock::now();
+      // A recorded or replayed session steps the game by whole frames of the headless clock, so a
+      // recording replays headless (and a script in the window) frame for frame.
+      const double dt = fixedClock_ || frame_ == 0 ? 1.0 / (fixedClock_ ? o_.fps : refresh_)
+                                                   : std::min(seconds(start - previous), kMaxFrameSeconds);
+      previous = start;
+      int winW = 0, winH = 0;
+      SDL_GetWindowSize(video_.window, &winW, &winH);
+      bool shot = false;
+      if (!pollEvents(winW, winH, shot)) {
+        recorder_.quit(frame_);
+        break;
+      }
+      const bool more = applyScript(engine_, o_.script, frame_, cursor_);
+      engine_.input().setScreen(winW, winH);
+      engine_.frame(dt);
+      lockCursor(engine_.input().cursorLocked);
+      const bool last = !more || engine_.quitRequested() || (lastFrame_ && frame_ + 1 >= *lastFrame_);
+      int fbW = 0, fbH = 0;
+      draw(winW, winH, fbW, fbH);
+      if (last && !o_.screenshotPath.empty() && !saveShot(o_.screenshotPath, fbW, fbH)) exitCode_ = 1;
+      if (shot) {
+        std::string name = screenshotName();
+        if (saveShot(name, fbW, fbH)) log::info("screenshot saved: " + name);
+      }
+      const double work = seconds(Clock::now() - start);
+      SDL_GL_SwapWindow(video_.window);
+      pace(start, work);
+      ++frame_;
+      if (last) running = false;
+    }
+    if (o_.stats) std::printf("%s\n", stats_.count() ? stats_.report().c_str() : "frame time: too few frames to measure");
+    std::fflush(stdout);
+    return exitCode_;
+  }
+
+private:
+  void lockCursor(bool lock) {
+    if (lock == (SDL_GetRelativeMouseMode() == SDL_TRUE)) return;
+    SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
+    // Locking warps the pointer to the centre; that jump is not the player's movement.
+    if (lock) {
+      SDL_PumpEvents();
+      SDL_FlushEvent(SDL_MOUSEMOTION);
+      SDL_GetRelativeMouseState(nullptr, nullptr);
+    }
+  }
+
+  // The window's events to the engine and the recorder; false once the window is closed.
+  bool pollEvents(int winW, int winH, bool& shot) {
+    bool open = true;
+    const bool typing = ImGui::GetIO().WantTextInput;
+    for (SDL_Event ev; SDL_PollEvent(&ev);) {
+      ImGui_ImplSDL2_ProcessEvent(&ev);
+      if (ev.type == SDL_QUIT || (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                  ev.window.windowID == windowId_))
+        open = false;
+      if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F11) {
+        bool full = SDL_GetWindowFlags(video_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(video_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      }
+      if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F12) shot = true;
+      events_.clear();
+      input_.translate(ev, winW, winH, typing, events_);
+      for (const InputEvent& e : events_) {
+        engine_.input().push(e);
+        recorder_.event(frame_, e);
+      }
+    }
+    return open;
+  }
+
+  void draw(int winW, int winH, int& fbW, int& fbH) {
+    SDL_GL_GetDrawableSize(video_.window, &fbW, &fbH);
+    renderer_.draw(engine_, fbW, fbH);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // ImGui's widgets follow the engine's pointer, so scripted mouse and touch events drive them too.
+    ImGuiIO& io = ImGui::GetIO();
+    float px = 0, py = 0;
+    bool down = false;
+    ui_.primaryPointer(engine_, float(winH), px, py, down);
+    const bool covered = engine_.ads().showing();  // the advert overlay takes the pointer
+    io.MousePos = covered ? ImVec2(-FLT_MAX, -FLT_MAX) : ImVec2(px, py);
+    io.MouseDown[0] = down && !covered;
+    ImGui::NewFrame();
+    ui_.draw(engine_, float(winW), float(winH));
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  }
+
+  // Where vsync does not hold the frame (a virtual display, a hidden window), the clock does, on
+  // fixed deadlines so that sleeping late does not add up.
+  void pace(Clock::time_point start, double work) {
+    Clock::time_point end = Clock::now();
+    if (end - start < period_ * 9 / 10) {
+      deadline_ = std::max(deadline_ + period_, end);
+      std::this_thread::sleep_until(deadline_);
+      end = Clock::now();
+    } else {
+      deadline_ = end;
+    }
+    stats_.add(seconds(end - frameEnd_), work);
+    frameEnd_ = end;
+  }
+
+  RunOptions& o_;
+  Video& video_;
+  Engine& engine_;
+  UiView& ui_;
+  SceneRenderer& renderer_;
+  InputRecorder& recorder_;
+  const int refresh_;
+  const Clock::duration period_;
+  const bool fixedClock_;
+  const Uint32 windowId_;
+  std::optional<int> lastFrame_;
+  SdlInput input_;
+  FrameStats stats_;
+  std::vector<InputEvent> events_;
+  size_t cursor_ = 0;
+  int frame_ = 0, exitCode_ = 0;
+  Clock::time_point frameEnd_, deadline_;
+};
+
+}  // namespace
 
 int windowMain(RunOptions& o) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -102,42 +305,9 @@ int windowMain(RunOptions& o) {
   int failCode = 1;
   std::unique_ptr<Engine> engine = makeEngine(o, /*headless=*/false, &failCode);
   if (!engine) return failCode;
-
   InputRecorder recorder;
-  if (!o.recordPath.empty()) {
-    std::string error;
-    std::string heading = "input recorded in the window; replay: arcade --scene " + o.scene + " --seed " +
-                          std::to_string(o.seed) + " --input FILE (add --headless to replay without a window)";
-    if (!recorder.open(o.recordPath, heading, error)) {
-      std::fprintf(stderr, "arcade: %s\n", error.c_str());
-      return 1;
-    }
-  }
-
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   fitToDisplay(o.width, o.height);
-  video.window = SDL_CreateWindow("Coin-op Arcade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!video.window) {
-    std::fprintf(stderr, "arcade: cannot open a window (%s); try --headless\n", SDL_GetError());
-    return 1;
-  }
-  video.context = SDL_GL_CreateContext(video.window);
-  if (!video.context) {
-    std::fprintf(stderr, "arcade: no OpenGL 3.3 core context (%s); try --headless\n", SDL_GetError());
-    return 1;
-  }
-  SDL_GL_MakeCurrent(video.window, video.context);
-  SDL_GL_SetSwapInterval(1);
-  SDL_DisplayMode mode{};
-  int refresh = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(video.window), &mode) == 0 && mode.refresh_rate > 0
-                    ? mode.refresh_rate : 60;
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / refresh));
-  const bool fixedClock = !o.inputPath.empty() || !o.recordPath.empty();
+  if (!openRecorder(recorder, o) || !openWindow(video, o)) return 1;
 
   std::string error;
   auto mixer = SdlMixer::open(error);
@@ -146,132 +316,15 @@ int windowMain(RunOptions& o) {
   } else {
     log::warn("no sound device (" + error + "): the game runs silent");
   }
-
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  video.imgui = true;
-  ImGui::GetIO().IniFilename = nullptr;
-  ImGui::StyleColorsDark();
   UiView ui;
-  if (ui.loadFonts().empty()) log::warn("the DejaVu Sans font (fonts-dejavu-core) is missing: using the built-in font");
-  video.imguiSdl = ImGui_ImplSDL2_InitForOpenGL(video.window, video.context);
-  video.imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core");
-  if (!video.imguiSdl || !video.imguiGl) {
-    std::fprintf(stderr, "arcade: the user interface cannot start on this OpenGL\n");
-    return 1;
-  }
+  if (!startImGui(video, ui)) return 1;
   auto renderer = std::make_unique<SceneRenderer>();
   if (!renderer->init(error)) {
     std::fprintf(stderr, "arcade: %s\n", error.c_str());
     return 1;
   }
 
-  SdlInput input;
-  FrameStats stats;
-  std::vector<InputEvent> events;
-  size_t cursor = 0;
-  int frame = 0, exitCode = 0;
-  // --screenshot alone draws one frame.
-  std::optional<int> lastFrame = o.frames;
-  if (!o.screenshotPath.empty()) lastFrame = std::max(o.frames.value_or(1), 1);
-  ui.onTyped = [&](const std::string& name, const std::string& text, bool password) {
-    recorder.typed(frame + 1, name, text, password);
-  };
-  const Uint32 windowId = SDL_GetWindowID(video.window);
-  Clock::time_point previous = Clock::now(), frameEnd = previous, deadline = previous;
-
-  for (bool running = true; running && (!lastFrame || frame < *lastFrame);) {
-    const Clock::time_point start = Clock::now();
-    // A recorded or replayed session steps the game by whole frames of the headless clock, so a
-    // recording replays headless (and a script in the window) frame for frame.
-    const double dt = fixedClock || frame == 0 ? 1.0 / (fixedClock ? o.fps : refresh)
-                                               : std::min(seconds(start - previous), kMaxFrameSeconds);
-    previous = start;
-
-    int winW = 0, winH = 0;
-    SDL_GetWindowSize(video.window, &winW, &winH);
-    bool shot = false;
-    const bool typing = ImGui::GetIO().WantTextInput;
-    for (SDL_Event ev; SDL_PollEvent(&ev);) {
-      ImGui_ImplSDL2_ProcessEvent(&ev);
-      if (ev.type == SDL_QUIT || (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE &&
-                                  ev.window.windowID == windowId))
-        running = false;
-      if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F11) {
-        bool full = SDL_GetWindowFlags(video.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(video.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      }
-      if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F12) shot = true;
-      events.clear();
-      input.translate(ev, winW, winH, typing, events);
-      for (const InputEvent& e : events) {
-        engine->input().push(e);
-        recorder.event(frame, e);
-      }
-    }
-    if (!running) {
-      recorder.quit(frame);
-      break;
-    }
-
-    const bool more = applyScript(*engine, o.script, frame, cursor);
-    engine->input().setScreen(winW, winH);
-    engine->frame(dt);
-    const bool lock = engine->input().cursorLocked;
-    if (lock != (SDL_GetRelativeMouseMode() == SDL_TRUE)) {
-      SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
-      // Locking warps the pointer to the centre; that jump is not the player's movement.
-      if (lock) {
-        SDL_PumpEvents();
-        SDL_FlushEvent(SDL_MOUSEMOTION);
-        SDL_GetRelativeMouseState(nullptr, nullptr);
-      }
-    }
-    const bool last = !more || engine->quitRequested() || (lastFrame && frame + 1 >= *lastFrame);
-
-    int fbW = 0, fbH = 0;
-    SDL_GL_GetDrawableSize(video.window, &fbW, &fbH);
-    renderer->draw(*engine, fbW, fbH);
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    // ImGui's widgets follow the engine's pointer, so scripted mouse and touch events drive them too.
-    ImGuiIO& io = ImGui::GetIO();
-    float px = 0, py = 0;
-    bool down = false;
-    ui.primaryPointer(*engine, float(winH), px, py, down);
-    const bool covered = engine->ads().showing();  // the advert overlay takes the pointer
-    io.MousePos = covered ? ImVec2(-FLT_MAX, -FLT_MAX) : ImVec2(px, py);
-    io.MouseDown[0] = down && !covered;
-    ImGui::NewFrame();
-    ui.draw(*engine, float(winW), float(winH));
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-
-    if (last && !o.screenshotPath.empty() && !saveShot(o.screenshotPath, fbW, fbH)) exitCode = 1;
-    if (shot) {
-      std::string name = screenshotName();
-      if (saveShot(name, fbW, fbH)) log::info("screenshot saved: " + name);
-    }
-    const double work = seconds(Clock::now() - start);
-    SDL_GL_SwapWindow(video.window);
-    // Where vsync does not hold the frame (a virtual display, a hidden window), the clock does, on
-    // fixed deadlines so that sleeping late does not add up.
-    Clock::time_point end = Clock::now();
-    if (end - start < period * 9 / 10) {
-      deadline = std::max(deadline + period, end);
-      std::this_thread::sleep_until(deadline);
-      end = Clock::now();
-    } else {
-      deadline = end;
-    }
-    stats.add(seconds(end - frameEnd), work);
-    frameEnd = end;
-    ++frame;
-    if (last) running = false;
-  }
-
-  if (o.stats) std::printf("%s\n", stats.count() ? stats.report().c_str() : "frame time: too few frames to measure");
-  std::fflush(stdout);
+  int exitCode = Session(o, video, *engine, ui, *renderer, recorder).run();
   if (!o.dumpPath.empty() && !writeDump(*engine, o.dumpPath)) exitCode = 1;
   renderer.reset();
   engine.reset();  // flushes the preferences and closes the sound device

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "tests/support/stored_value.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 
@@ -30,12 +31,6 @@ using nlohmann::json;
 
 class FrontOfHouse : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/arcade-front-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::vector<std::string> args(const std::string& scene, const std::string& script) const {
     std::vector<std::string> a = {ARCADE_BINARY, "--headless", "--scene-dir", ARCADE_SCENE_DIR,
                                   "--prefs", (dir / "prefs.db").string(), "--config", (dir / "none.ini").string(),
@@ -91,7 +86,8 @@ protected:
   // After a step the game is started again: the store keeps what the step left.
   void expectKept(int c, float e, const std::string& step) { expectStore(restart(), c, e, step + ", started again"); }
 
-  fs::path dir;
+  test::TempDir temp{"arcade-front"};
+  fs::path dir = temp.path;
 };
 
 TEST_F(FrontOfHouse, PlayerInsertsCoinsOpensTheMenuAndChestWatchesAnAdvertPaysPlaysLosesAndContinues) {

@@ -51,7 +51,7 @@ constexpr const char* kRecipient = "player@example.net";
 class MailFormTest : public ::testing::Test {
 public:
   void SetUp() override {
-    test::freshRun();
+    test::freshMailRun();
     ASSERT_FALSE(dir.path.empty());
     open();
   }
@@ -385,7 +385,7 @@ TEST_F(MailFormTest, QuittingWaitsForTheSendUnderWayAndNothingReachesTheNextRun)
   EXPECT_EQ(smtp.received().size(), 1u);
   EXPECT_NE(test::logLine("Email successfully sent."), nullptr) << "reported while shutting down";
 
-  test::freshRun();
+  test::freshMailRun();
   open();
   e->runFrames(30);
   EXPECT_FALSE(test::outcomeLogged());
@@ -405,7 +405,7 @@ TEST_F(MailFormTest, SendOutlastingTheQuitWaitReportsToNoEngine) {
   for (int i = 0; i < 4000 && SimpleEmailSender::sending(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_FALSE(SimpleEmailSender::sending());  // it ended after its engine had gone
 
-  test::freshRun();
+  test::freshMailRun();
   open();
   e->runFrames(30);
   EXPECT_FALSE(test::outcomeLogged());

@@ -13,7 +13,7 @@ namespace {
 class MailSceneTest : public ::testing::Test {
 public:
   void SetUp() override {
-    test::freshRun();
+    test::freshMailRun();
     ASSERT_TRUE(e.loadBuildList());
     ASSERT_TRUE(e.loadNow(13));
     e.runFrames(1);

@@ -1,37 +1,19 @@
-// Small helpers of the mail tests: a temp folder, log look-ups, and running frames until a
+// Small helpers of the mail tests: log look-ups, and running frames until a
 // background send's outcome has reached the game thread.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include "mail/SimpleEmailSender.h"
 #include "platform/game.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace arcade::test {
-
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "arcade-mailtest-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-  std::string file(const std::string& name, const std::string& bytes) const {
-    const auto p = path / name;
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p.string();
-  }
-};
 
 inline bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -60,11 +42,9 @@ inline bool runUntilOutcome(Engine& e) {
   return outcomeLogged();
 }
 
-// A new program run: class-wide fields at their start values, the log empty.
-inline void freshRun() {
-  log::setEcho(false);
-  log::clear();
-  registry::resetGlobals();
+// A new program run, with the sender's settings cleared too.
+inline void freshMailRun() {
+  freshRun();
   SimpleEmailSender::emailSettings.UserPass.clear();  // kept out of the registry, so reset here
 }
 

@@ -19,7 +19,7 @@ constexpr const char* kScene = R"({"objects": [
 class MailSendEmailTest : public ::testing::Test {
 public:
   void SetUp() override {
-    test::freshRun();
+    test::freshMailRun();
     unsetenv("ARCADE_SMTP_PASSWORD");
     e.addScene("mailer", kScene);
   }

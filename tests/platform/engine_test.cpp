@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/game.h"
+#include "tests/support/engine_fixture.h"
 
 namespace arcade {
 namespace {
@@ -31,16 +32,13 @@ ARCADE_COMPONENT(Probe) {
   c.method("bump", &Probe::bump);
 }
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public test::EngineFixture {
 protected:
   void SetUp() override {
-    log::setEcho(false);
-    log::clear();
-    registry::resetGlobals();
+    EngineFixture::SetUp();
     g_calls.clear();
   }
   size_t count(const std::string& call) { return size_t(std::count(g_calls.begin(), g_calls.end(), call)); }
-  Engine e;
 };
 
 TEST_F(EngineTest, StartComesBeforeTheFirstUpdateAndFixedStepsFollowScaledTime) {

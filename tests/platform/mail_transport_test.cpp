@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tests/support/smtp_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace arcade {
 namespace {
@@ -60,17 +61,9 @@ SmtpServerOptions certificateForOtherHost() {
 
 // A file in its own temp dir, removed with the object.
 struct TempFile {
-    std::filesystem::path dir, path;
-    TempFile(const std::string& name, const std::string& bytes) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "arcade-mail-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-        path = dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    ~TempFile() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    test::TempDir dir{"arcade-mail"};
+    std::filesystem::path path;
+    TempFile(const std::string& name, const std::string& bytes) : path(dir.file(name, bytes)) {}
 };
 
 TEST(MailTransport, DeliversMessageWithAttachment) {

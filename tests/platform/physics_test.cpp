@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/game.h"
+#include "tests/support/engine_fixture.h"
 
 namespace arcade {
 namespace {
@@ -68,13 +69,8 @@ public:
 };
 ARCADE_COMPONENT(PhysicsShot) {}
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public test::EngineFixture {
 protected:
-  void SetUp() override {
-    log::setEcho(false);
-    log::clear();
-    registry::resetGlobals();
-  }
   void load(const std::string& objects, const std::string& extra = "") {
     e.addScene("t", "{" + extra + R"("objects": [)" + objects + "]}");
     ASSERT_TRUE(e.loadNow("t"));
@@ -84,7 +80,6 @@ protected:
   Rigidbody& body(const std::string& name) { return *e.findAny(name)->body; }
   Vec3 pos(const std::string& name) { return e.findAny(name)->position(); }
 
-  Engine e;
 };
 
 // A floor 10 wide made from a unit box by the object's scale.

@@ -20,28 +20,15 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace arcade {
 namespace {
 
 namespace fs = std::filesystem;
 using Type = Prefs::Type;
 
-class TempDir {
-public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-    if (mkdtemp(tmpl.data())) dir_ = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
-  }
-  std::string file(const std::string& name) const { return (dir_ / name).string(); }
-  bool ok() const { return !dir_.empty(); }
-
-private:
-  fs::path dir_;
-};
+using test::TempDir;
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -593,7 +580,7 @@ TEST(PrefsPath, DefaultPathFollowsTheEnvironment) {
     prefs.set(c.prefs);
     xdg.set(c.xdg);
     home.set(c.home);
-    EXPECT_EQ(Prefs::defaultPath(), c.want);
+    EXPECT_EQ(Prefs::defaultPath("coinop-arcade"), c.want);
   }
 }
 

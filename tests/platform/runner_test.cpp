@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/runner/input_script.h"
+#include "tests/support/temp_dir.h"
 
 namespace arcade {
 namespace {
@@ -25,8 +26,6 @@ struct RunResult {
 class RunnerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/arcade-runner-XXXXXX";
-    dir = mkdtemp(tmpl);
     fs::create_directories(dir / "scenes");
     write("scenes/build.json", R"({"scenes": ["first", "second"]})");
     write("scenes/first.json", R"({"objects": [
@@ -37,11 +36,10 @@ protected:
       {"name": "Field", "ui": {"kind": "input", "offset": [0, 100]}}]})");
     write("scenes/second.json", R"({"objects": [{"name": "Other"}]})");
   }
-  void TearDown() override { fs::remove_all(dir); }
   void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
 
   RunResult run(const std::string& args) {
-    std::string cmd = std::string(ARCADE_BINARY) + " --headless --scene-dir " + (dir / "scenes").string() +
+    std::string cmd = std::string(ARCADE_FIXTURE_BINARY) + " --headless --scene-dir " + (dir / "scenes").string() +
                       " --prefs " + (dir / "prefs.db").string() + " --config " + (dir / "none.ini").string() + " " +
                       args + " 2>" + (dir / "err.txt").string();
     int status = std::system(cmd.c_str());
@@ -53,7 +51,8 @@ protected:
     fs::remove(dir / "dump.json");
     return r;
   }
-  fs::path dir;
+  test::TempDir temp{"arcade-runner"};
+  fs::path dir = temp.path;
 };
 
 TEST_F(RunnerTest, ScriptInDumpOut) {

@@ -151,12 +151,11 @@ std::string ReceivedMail::header(const std::string& name) const {
 }
 
 SmtpTestServer::SmtpTestServer(SmtpServerOptions options) {
-    std::string pattern = (fs::temp_directory_path() / "arcade-smtp-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    if (!temp_.ok()) {
         error_ = std::string("cannot make a temp dir: ") + std::strerror(errno);
         return;
     }
-    dir_ = pattern;
+    dir_ = temp_.path.string();
     maildir_ = dir_ + "/mail";
     fs::create_directory(maildir_);
     if (!makeCertificate(dir_, options.certificateForOtherHost, caFile_, error_)) return;
@@ -205,10 +204,6 @@ SmtpTestServer::~SmtpTestServer() {
             kill(pid_, SIGKILL);
             waitpid(pid_, &status, 0);
         }
-    }
-    if (!dir_.empty()) {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace arcade::test {
 
 struct ReceivedMail {
@@ -55,6 +57,7 @@ public:
     std::vector<std::string> logins() const;     // "ok <user>" / "fail <user>" per login attempt
 
 private:
+    TempDir temp_{"arcade-smtp"};  // removed after the server has stopped: members go after the destructor's body
     std::string dir_, caFile_, maildir_, error_;
     int port_ = 0;
     int pid_ = -1;

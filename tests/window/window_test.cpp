@@ -25,6 +25,8 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
+
+#include "tests/support/temp_dir.h"
 #pragma GCC diagnostic pop
 
 namespace arcade {
@@ -83,11 +85,6 @@ class WindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is missing (Debian package xvfb)";
-    char tmpl[] = "/tmp/arcade-window-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  void TearDown() override {
-    if (!dir.empty()) fs::remove_all(dir);
   }
   void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
   std::string read(const std::string& name) {
@@ -101,7 +98,7 @@ protected:
   // check stays off for the window: D-Bus and Mesa's driver (unloaded at exit) keep a few blocks.
   // `background` runs the game in the background of a shell on the virtual screen ("& ... wait $!").
   Outcome window(const std::string& args, const std::string& env = "", const std::string& background = "") {
-    std::string game = std::string(ARCADE_BINARY) + " --scene-dir " + kScenes + " --prefs " + (dir / "prefs.db").string() +
+    std::string game = std::string(ARCADE_FIXTURE_BINARY) + " --scene-dir " + kScenes + " --prefs " + (dir / "prefs.db").string() +
                        " --config " + (dir / "none.ini").string() + " --dump " + (dir / "dump.json").string() + " " + args +
                        " >" + (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
     if (!background.empty()) game = "sh -c '" + game + " " + background + "'";
@@ -129,7 +126,8 @@ protected:
     return p;
   }
 
-  fs::path dir;
+  test::TempDir temp{"arcade-window"};
+  fs::path dir = temp.path;
 };
 
 // Where the engine's camera puts an object of the fixture scene, in pixels with y down.
@@ -293,7 +291,7 @@ TEST_F(WindowTest, StatsReportTheMedianAndThe99thPercentile) {
 
 TEST(WindowStart, NoDisplaySaysSoInOneLineAndSuggestsHeadless) {
   std::string err = (fs::temp_directory_path() / ("arcade-nodisplay-" + std::to_string(getpid()))).string();
-  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(ARCADE_BINARY) + " --scene-dir " +
+  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(ARCADE_FIXTURE_BINARY) + " --scene-dir " +
                     kScenes + " --scene fixture --frames 1 --prefs " + err + ".db 2>" + err;
   int status = std::system(cmd.c_str());
   std::ifstream in(err);

@@ -11,6 +11,7 @@
 #include "core/audio/soundsandparticles.h"
 #include "core/audio/zuvevozedited.h"
 #include "platform/synth.h"
+#include "tests/support/engine_fixture.h"
 
 namespace arcade {
 namespace {
@@ -27,12 +28,10 @@ std::string jukeboxScene() {
          R"(]}]}]})";
 }
 
-class MusicTest : public ::testing::Test {
+class MusicTest : public test::EngineFixture {
 protected:
   void SetUp() override {
-    log::setEcho(false);
-    log::clear();
-    registry::resetGlobals();
+    EngineFixture::SetUp();
     e.setBuildList({"a", "b"});
   }
   void load(const std::string& name, const std::string& json) {
@@ -45,7 +44,6 @@ protected:
     return s;
   }
   void next() { ASSERT_TRUE(e.callMethod(*e.findAny("Jukebox")->getByClass("zuvevozedited"), "musicchange", std::nullopt)); }
-  Engine e;
 };
 
 // From track 0, eight presses reach the last track; the ninth leaves one frame as it was while the

@@ -11,18 +11,17 @@
 #include "core/coins/rewardtime.h"
 #include "core/audio/zuvevozedited.h"
 #include "core/score/pointsnotdestroy.h"
+#include "tests/support/engine_fixture.h"
 
 namespace arcade {
 namespace {
 
 constexpr int64_t kTicksPerSecond = 10'000'000;
 
-class CoinsTest : public ::testing::Test {
+class CoinsTest : public test::EngineFixture {
 protected:
   void SetUp() override {
-    log::setEcho(false);
-    log::clear();
-    registry::resetGlobals();
+    EngineFixture::SetUp();
     // Build indices 0..14 exist, so every load the coin rules make lands somewhere.
     std::vector<std::string> names;
     for (int i = 0; i <= 14; ++i) names.push_back("s" + std::to_string(i));
@@ -44,7 +43,6 @@ protected:
     }
   }
   void key(Key k) { test::tapKey(e, k); }
-  Engine e;
 };
 
 constexpr const char* kCounters = R"({"objects": [

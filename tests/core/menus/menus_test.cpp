@@ -8,16 +8,15 @@
 #include "core/score/pointsnotdestroy.h"
 #include "core/shared/players.h"
 #include "tests/support/keys.h"
+#include "tests/support/engine_fixture.h"
 
 namespace arcade {
 namespace {
 
-class MenusTest : public ::testing::Test {
+class MenusTest : public test::EngineFixture {
 protected:
   void SetUp() override {
-    log::setEcho(false);
-    log::clear();
-    registry::resetGlobals();
+    EngineFixture::SetUp();
     e.setBuildList({"title", "play", "bombmobile"});
     e.addScene("title", "{}");
     e.addScene("bombmobile", "{}");
@@ -32,7 +31,6 @@ protected:
     ASSERT_TRUE(e.callMethod(*obj->getByClass(cls), method, std::nullopt));
   }
   void key(Key k) { test::tapKey(e, k); }
-  Engine e;
 };
 
 constexpr const char* kMenu = R"({"objects": [

@@ -6,6 +6,7 @@
 #include "core/clock/hearts.h"
 #include "core/rating/ratings.h"
 #include "core/stage/LevelControlScript.h"
+#include "tests/support/engine_fixture.h"
 
 namespace arcade {
 namespace {
@@ -31,12 +32,10 @@ constexpr const char* kPanel = R"({"objects": [
    "children": [{"name": "S1", "active": false}, {"name": "S2", "active": false}, {"name": "S3", "active": false},
                 {"name": "S4", "active": false}, {"name": "S5", "active": false}]}]})";
 
-class RatingTest : public ::testing::Test {
+class RatingTest : public test::EngineFixture {
 protected:
   void SetUp() override {
-    log::setEcho(false);
-    log::clear();
-    registry::resetGlobals();
+    EngineFixture::SetUp();
     e.setBuildList({"a", "b", "c"});
     e.addScene("a", "{}");
     e.addScene("c", "{}");
@@ -51,7 +50,6 @@ protected:
   int starSounds() const {
     return int(std::count_if(e.sounds().begin(), e.sounds().end(), [](const SoundRecord& r) { return r.clip == "star"; }));
   }
-  Engine e;
 };
 
 TEST_F(RatingTest, FiveStarsLightOverOnePointSixSecondsWithThreeSounds) {

@@ -9,17 +9,13 @@
 #include "core/score/scoringscript.h"
 #include "core/shared/racing.h"
 #include "platform/game.h"
+#include "tests/support/engine_fixture.h"
 
 namespace arcade {
 namespace {
 
-class ScoreTest : public ::testing::Test {
+class ScoreTest : public test::EngineFixture {
 protected:
-  void SetUp() override {
-    log::setEcho(false);
-    log::clear();
-    registry::resetGlobals();
-  }
   void load(const std::string& objects, const std::string& templates = "[]") {
     e.addScene("s", R"({"objects": [{"name": "Player", "tag": "Player"}, {"name": "Rock"}, )" + objects +
                         R"(], "templates": )" + templates + "}");
@@ -41,7 +37,6 @@ protected:
     for (auto& o : e.objects()) n += o->name == name && !o->destroyed();
     return n;
   }
-  Engine e;
 };
 
 TEST_F(ScoreTest, LabelsShowFloatsWithoutTrailingZerosAndOZeroesTheShownBest) {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_dir.h"
+
 namespace arcade {
 namespace {
 
@@ -17,13 +19,10 @@ namespace fs = std::filesystem;
 class StageRunner : public ::testing::Test {
 protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/arcade-stage-XXXXXX";
-    dir = mkdtemp(tmpl);
     // The fixture build list, with the real stage HUD beside it.
     fs::copy(fs::path(ARCADE_TEST_DIR) / "core" / "scenes", dir / "scenes", fs::copy_options::recursive);
     fs::copy(fs::path(ARCADE_SCENE_DIR) / "parts", dir / "scenes" / "parts", fs::copy_options::recursive);
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   nlohmann::json run(const std::string& script, int frames) {
     std::ofstream(dir / "in.txt") << script;
@@ -43,7 +42,8 @@ protected:
     return out;
   }
 
-  fs::path dir;
+  test::TempDir temp{"arcade-stage"};
+  fs::path dir = temp.path;
 };
 
 TEST_F(StageRunner, LeftAloneTheClockRunsOutAndTheCountdownEndsOnTheTitle) {

@@ -6,6 +6,7 @@
 #include "stages/fighter/ballmobile2.h"
 #include "stages/fighter/ballstage6.h"
 #include "stages/fighter/threeD.h"
+#include "tests/support/engine_fixture.h"
 
 namespace arcade {
 namespace {
@@ -25,13 +26,8 @@ std::string fighterScene(const std::string& cls) {
   return scene + "]}";
 }
 
-class FighterTest : public ::testing::Test {
+class FighterTest : public test::EngineFixture {
 protected:
-  void SetUp() override {
-    log::setEcho(false);
-    log::clear();
-    registry::resetGlobals();
-  }
   void load(const std::string& cls) {
     e.setBuildList({"other", "stage"});
     e.addScene("other", R"({"objects": []})");
@@ -63,7 +59,6 @@ protected:
       if (a.object == "Fighter" && a.state == state) return true;
     return false;
   }
-  Engine e;
   GameObject* fighter = nullptr;
 };
 

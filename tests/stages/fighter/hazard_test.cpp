@@ -14,6 +14,7 @@
 #include "stages/fighter/collisionsmobile.h"
 #include "stages/fighter/collisionsmobile1.h"
 #include "stages/fighter/collisionstage6.h"
+#include "tests/support/engine_fixture.h"
 
 namespace arcade {
 namespace {
@@ -40,13 +41,8 @@ std::string hazardScene(const std::string& fighterClass, const std::string& haza
     {"name": "LevelNumber", "ui": {"text": "1"}}]})";
 }
 
-class FighterHazardTest : public ::testing::Test {
+class FighterHazardTest : public test::EngineFixture {
 protected:
-  void SetUp() override {
-    log::setEcho(false);
-    log::clear();
-    registry::resetGlobals();
-  }
   void load(const std::string& fighterClass = "ballmobile", const std::string& hazardClass = "collisionsmobile",
             const std::string& cp1 = "checkpoint1", const std::string& cp2 = "checkpoint2") {
     e.setBuildList({"stage", "next"});
@@ -67,7 +63,6 @@ protected:
       if (a.object == "Fighter" && a.state != "idle") out.push_back(a.state);
     return out;
   }
-  Engine e;
   GameObject* fighter = nullptr;
 };
 

@@ -1,4 +1,4 @@
-// DebugLog: a tiny component for fixture scenes and demos; each method logs one line naming itself
+// DebugLog: a tiny test component for fixture scenes; each method logs one line naming itself
 // and its object, so buttons and scripts can be checked from the log.
 #include "platform/game.h"
 
@@ -22,9 +22,4 @@ ARCADE_COMPONENT(DebugLog) {
   c.method("value", &DebugLog::value);
 }
 
-}  // namespace arcade
-
-namespace arcade {
-// Referenced by the engine so that this file's registration is linked in from the static library.
-void linkDebugLog() {}
 }  // namespace arcade

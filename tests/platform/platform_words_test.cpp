@@ -1,0 +1,67 @@
+// The engine knows no word of the game: no source under platform/ names a registered game class, a
+// scene of the build list, a sound of the game or the product.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "platform/registry.h"
+#include "platform/synth.h"
+
+namespace arcade {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Source {
+  std::string path, text;
+};
+
+std::vector<Source> platformSources() {
+  std::vector<Source> out;
+  for (const auto& f : fs::recursive_directory_iterator(fs::path(ARCADE_TEST_DIR) / ".." / "platform")) {
+    if (!f.is_regular_file() || (f.path().extension() != ".h" && f.path().extension() != ".cpp")) continue;
+    std::ifstream in(f.path());
+    std::ostringstream s;
+    s << in.rdbuf();
+    out.push_back({fs::relative(f.path(), fs::path(ARCADE_TEST_DIR) / "..").string(), s.str()});
+  }
+  return out;
+}
+
+// Where `word` stands as a whole word (or, quoted, as a whole string literal) in one of the sources.
+std::vector<std::string> placesNaming(const std::vector<Source>& sources, const std::string& word, bool quoted) {
+  const std::string target = quoted ? "\"" + word + "\"" : word;
+  std::vector<std::string> found;
+  auto identChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (const Source& s : sources)
+    for (size_t at = s.text.find(target); at != std::string::npos; at = s.text.find(target, at + 1)) {
+      bool whole = quoted || ((at == 0 || !identChar(s.text[at - 1])) &&
+                              (at + target.size() >= s.text.size() || !identChar(s.text[at + target.size()])));
+      if (whole) found.push_back(s.path + ": " + target);
+    }
+  return found;
+}
+
+TEST(PlatformWords, NoPlatformSourceNamesTheGame) {
+  const std::vector<Source> sources = platformSources();
+  ASSERT_GT(sources.size(), 30u);
+  std::vector<std::pair<std::string, bool>> words;  // word, quoted
+  for (const auto& [name, info] : registry::classes()) words.push_back({name, false});
+  std::ifstream build(std::string(ARCADE_SCENE_DIR) + "/build.json");
+  for (const std::string& scene : nlohmann::json::parse(build).at("scenes").get<std::vector<std::string>>())
+    words.push_back({scene, true});
+  for (const std::string& clip : clipNames()) words.push_back({clip, true});
+  for (const char* product : {"Coin-op", "coinop"}) words.push_back({product, false});
+  ASSERT_GT(words.size(), 100u);
+  std::vector<std::string> found;
+  for (const auto& [word, quoted] : words)
+    for (std::string& place : placesNaming(sources, word, quoted)) found.push_back(std::move(place));
+  EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+}
+
+}  // namespace
+}  // namespace arcade

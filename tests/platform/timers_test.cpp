@@ -1,0 +1,39 @@
+// The timer queue on its own: what falls due comes out earliest first, ties in the order they were set,
+// and nothing runs in the frame it was set in.
+#include <gtest/gtest.h>
+
+#include "platform/timers.h"
+
+namespace arcade {
+namespace {
+
+// Each entry is told apart by the run it would resume.
+std::vector<std::string> names(const std::vector<TimerEntry>& due) {
+  std::vector<std::string> out;
+  for (const TimerEntry& t : due) out.push_back(std::get<ResumeSequence>(t.action).run.lock()->name);
+  return out;
+}
+
+TEST(TimerQueue, DueEntriesComeOutInOrderAndWaitOutTheFrameTheyWereSetIn) {
+  std::vector<std::shared_ptr<SequenceRun>> runs;
+  Timers timers;
+  auto set = [&](const char* name, double due, int frame) {
+    runs.push_back(std::make_shared<SequenceRun>());
+    runs.back()->name = name;
+    timers.add(due, frame, ResumeSequence{runs.back()});
+  };
+  set("late", 2.0, 0);
+  set("first", 1.0, 0);
+  set("tie", 1.0, 0);
+  set("now", 1.0 - kTimeEpsilon / 2, 0);  // rounding short of "now" still counts
+  set("setThisFrame", 0.5, 3);
+
+  EXPECT_EQ(names(timers.takeDue(1.0, 3)), (std::vector<std::string>{"now", "first", "tie"}));
+  EXPECT_EQ(names(timers.takeDue(1.0, 4)), (std::vector<std::string>{"setThisFrame"}));
+  EXPECT_TRUE(timers.takeDue(1.5, 5).empty());
+  EXPECT_EQ(names(timers.takeDue(2.0, 6)), (std::vector<std::string>{"late"}));
+  EXPECT_TRUE(timers.empty());
+}
+
+}  // namespace
+}  // namespace arcade

@@ -1,0 +1,24 @@
+// The base of tests that run an engine: each test starts a fresh run (a quiet, empty log and every
+// class-wide field at its start value) with an engine of its own.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+
+namespace arcade::test {
+
+inline void freshRun() {
+  log::setEcho(false);
+  log::clear();
+  registry::resetGlobals();
+}
+
+class EngineFixture : public ::testing::Test {
+protected:
+  void SetUp() override { freshRun(); }
+  Engine e;
+};
+
+}  // namespace arcade::test
