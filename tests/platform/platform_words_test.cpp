@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "platform/registry.h"
@@ -49,11 +50,15 @@ std::vector<std::string> placesNaming(const std::vector<Source>& sources, const 
 TEST(PlatformWords, NoPlatformSourceNamesTheGame) {
   const std::vector<Source> sources = platformSources();
   ASSERT_GT(sources.size(), 30u);
+  // Game names that are also plain words of an engine (a dump key, an envelope's attack, a rigid ball, a
+  // template spawner, the runner's --demo): naming these is not naming the game.
+  const std::set<std::string> plainWords = {"animations", "attack", "ball", "spawner", "demo"};
   std::vector<std::pair<std::string, bool>> words;  // word, quoted
-  for (const auto& [name, info] : registry::classes()) words.push_back({name, false});
+  for (const auto& [name, info] : registry::classes())
+    if (!plainWords.count(name)) words.push_back({name, false});
   std::ifstream build(std::string(ARCADE_SCENE_DIR) + "/build.json");
   for (const std::string& scene : nlohmann::json::parse(build).at("scenes").get<std::vector<std::string>>())
-    words.push_back({scene, true});
+    if (!plainWords.count(scene)) words.push_back({scene, true});
   for (const std::string& clip : clipNames()) words.push_back({clip, true});
   for (const char* product : {"Coin-op", "coinop"}) words.push_back({product, false});
   ASSERT_GT(words.size(), 100u);
