@@ -1,4 +1,5 @@
-// The cost of a frame: empty, 1,000 moving components, 500 waiting sequences; loading a 200-object scene.
+// The cost of a frame: empty, 1,000 moving (and turning) components, 500 waiting sequences; loading a
+// 200-object scene.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,6 +14,18 @@ public:
   void update() override { gameObject()->translate({0.5f * deltaTime(), 0, 0}); }
 };
 ARCADE_COMPONENT(Mover) {}
+
+// Moves and sets its rotation every frame, as the player controllers do.
+class Turner : public Component {
+public:
+  float heading = 0;
+  void update() override {
+    gameObject()->translate({0, 0, 0.5f * deltaTime()});
+    heading += 30 * deltaTime();
+    gameObject()->setRotation(Quat::euler(0, heading, 0));
+  }
+};
+ARCADE_COMPONENT(Turner) {}
 
 class Waiter : public Component {
 public:
@@ -45,6 +58,7 @@ void frames(benchmark::State& state, int n, const char* component) {
 
 void BM_FrameEmpty(benchmark::State& state) { frames(state, 0, nullptr); }
 void BM_Frame1000Movers(benchmark::State& state) { frames(state, 1000, "Mover"); }
+void BM_Frame1000MoversTurning(benchmark::State& state) { frames(state, 1000, "Turner"); }
 void BM_Frame500WaitingSequences(benchmark::State& state) { frames(state, 500, "Waiter"); }
 
 void BM_Load200ObjectScene(benchmark::State& state) {
@@ -67,6 +81,7 @@ void BM_ParseAndLoad200ObjectScene(benchmark::State& state) {
 
 BENCHMARK(BM_FrameEmpty);
 BENCHMARK(BM_Frame1000Movers);
+BENCHMARK(BM_Frame1000MoversTurning);
 BENCHMARK(BM_Frame500WaitingSequences);
 BENCHMARK(BM_Load200ObjectScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseAndLoad200ObjectScene)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,12 @@
 // Benchmarks for one physics step: 200 moving bodies and 50 triggers, flying about a closed room,
-// and the same bodies resting on a floor (every body touching, many inside triggers).
+// and the same bodies resting on a floor (every body touching, many inside triggers); a long row of
+// still triggers, made in order or shuffled; fast bodies against slow ones.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/game.h"
 
@@ -86,6 +89,79 @@ void BM_PhysicsStepFlyingBodies(benchmark::State& state) { stepRoom(state, true)
 void BM_PhysicsStepRestingBodies(benchmark::State& state) { stepRoom(state, false); }
 BENCHMARK(BM_PhysicsStepFlyingBodies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepRestingBodies)->Unit(benchmark::kMicrosecond);
+
+// 1,024 still trigger boxes side by side along a floor, each just touching the next, and eight bodies
+// resting in them. Made in row order or shuffled: the cost must not depend on it.
+std::string triggerRow(bool shuffled) {
+  std::vector<int> order(1024);
+  for (int i = 0; i < 1024; ++i) order[size_t(i)] = i;
+  if (shuffled) {
+    Dice d;
+    for (size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[size_t(d.next(0, float(i + 1))) % (i + 1)]);
+  }
+  std::string objects = box("Floor", {512, -0.5f, 0}, {1100, 1, 4});
+  for (int i : order)
+    objects += "," + box("Zone" + std::to_string(i), {float(i) + 0.5f, 0.5f, 0}, {1, 1, 1}, R"(, "trigger": true)");
+  for (int i = 0; i < 8; ++i)
+    objects += R"(, {"name": "Body)" + std::to_string(i) + R"(", "position": )" + vec(float(i) * 128 + 0.5f, 0.3f, 0) +
+               R"(, "collider": {"type": "sphere", "radius": 0.3}, "body": {}, "components": [{"component": "BenchContacts"}]})";
+  return R"({"objects": [)" + objects + "]}";
+}
+
+void BM_PhysicsStepStillTriggerRow(benchmark::State& state) {
+  log::setEcho(false);
+  Engine e;
+  e.addScene("row", triggerRow(state.range(0) != 0));
+  if (!e.loadNow("row")) {
+    state.SkipWithError("the row scene does not load");
+    return;
+  }
+  e.runFrames(50, 50);
+  BenchContacts::calls = 0;
+  for (auto _ : state) e.dispatchContacts(e.physics().step(e.fixedDeltaTime()));
+  state.counters["calls/step"] = benchmark::Counter(double(BenchContacts::calls), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PhysicsStepStillTriggerRow)->ArgName("shuffled")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// 1,000 weightless bodies flying side by side through a wall of triggers, at a speed that carries
+// them further than their own size in one step (fast) or well under it (slow). The bodies are put
+// back at the start outside the timing before they leave the triggers' reach.
+void BM_PhysicsStepBodiesAtSpeed(benchmark::State& state) {
+  log::setEcho(false);
+  float speed = float(state.range(0));
+  std::string objects;
+  for (int i = 0; i < 40; ++i)
+    objects += std::string(i ? "," : "") + box("Gate" + std::to_string(i), {float(i) * 5, 0, 0}, {0.2f, 80, 80}, R"(, "trigger": true)");
+  for (int i = 0; i < 1000; ++i)
+    objects += R"(, {"name": "Body)" + std::to_string(i) + R"(", "position": )" +
+               vec(-1, float(i % 25) * 2 - 24, float(i / 25) * 2 - 40) +
+               R"(, "collider": {"type": "sphere", "radius": 0.3}, "body": {"gravity": false, "freezeRotation": true}})";
+  Engine e;
+  e.addScene("gates", R"({"objects": [)" + objects + "]}");
+  if (!e.loadNow("gates")) {
+    state.SkipWithError("the gates scene does not load");
+    return;
+  }
+  std::vector<GameObject*> bodies;
+  for (int i = 0; i < 1000; ++i) bodies.push_back(e.find("Body" + std::to_string(i)));
+  auto launch = [&] {
+    for (GameObject* b : bodies) {
+      b->setPosition({-1, b->position().y, b->position().z});
+      b->body->setVelocity({speed, 0, 0});
+    }
+  };
+  launch();
+  int steps = 0, perRun = int(190 / (speed * e.fixedDeltaTime()));
+  for (auto _ : state) {
+    e.dispatchContacts(e.physics().step(e.fixedDeltaTime()));
+    if (++steps % perRun == 0) {
+      state.PauseTiming();
+      launch();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_PhysicsStepBodiesAtSpeed)->ArgName("speed")->Arg(2)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace arcade
