@@ -110,6 +110,49 @@ private:
   bool awoken_ = false;
 };
 
+// The transform math runs for every moving object every frame: inline, so a script's move and turn
+// cost a few multiplications.
+inline Vec3 GameObject::position() const {
+  return parent_ ? parent_->transformPoint(localPos_) : localPos_;
+}
+
+inline Quat GameObject::rotation() const {
+  return parent_ ? (parent_->rotation() * localRot_).normalized() : localRot_;
+}
+
+inline Vec3 GameObject::lossyScale() const {
+  return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+inline void GameObject::setPosition(Vec3 p) {
+  localPos_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+}
+
+inline void GameObject::setRotation(Quat q) {
+  localRot_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+}
+
+inline Vec3 GameObject::transformPoint(Vec3 local) const {
+  return position() + rotation().rotate(scaled(local, lossyScale()));
+}
+
+inline Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
+  Vec3 s = lossyScale();
+  Vec3 v = rotation().inverse().rotate(world - position());
+  auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+inline void GameObject::translate(Vec3 delta, bool self) {
+  Vec3 world = self ? rotation().rotate(delta) : delta;
+  setPosition(position() + world);
+}
+
+inline void GameObject::rotate(Vec3 eulerDeg, bool self) {
+  Quat r = Quat::euler(eulerDeg);
+  setRotation(self ? rotation() * r : r * rotation());
+}
+
 }  // namespace arcade
 
 #include "platform/component.h"

@@ -3,6 +3,7 @@
 // scene that joins the list is measured without touching this file.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -20,8 +21,10 @@ std::vector<std::string> buildList() {
   std::ifstream in(std::string(ARCADE_SCENE_DIR) + "/build.json");
   std::vector<std::string> names;
   try {
-    for (auto& n : nlohmann::json::parse(in).at("scenes")) names.push_back(n.get<std::string>());
-  } catch (const std::exception&) {
+    nlohmann::json list = nlohmann::json::parse(in);
+    for (auto& n : list.at("scenes")) names.push_back(n.get<std::string>());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cannot read the build list: %s\n", e.what());
   }
   return names;
 }

@@ -44,16 +44,30 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 
 }  // namespace
 
+// Pairs that may push, and every pair with a trigger: the step reads trigger overlaps from the pairs
+// Bullet keeps, so none may be missing. Which trigger pairs report is decided when they are read
+// (ignoring, carrying and moving change without Bullet looking for the pair again); the near callback
+// gives them no contact points.
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
   Entry* a = entryOf(static_cast<btCollisionObject*>(p0->m_clientObject));
   Entry* b = entryOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-  return a && b && a->world->solidPair(*a, *b);
+  if (!a || !b) return false;
+  return a->world->solidPair(*a, *b) || ((a->trigger || b->trigger) && a->collides && b->collides);
 }
 
 Simulation::Simulation(Vec3 g) {
   world.getPairCache()->setOverlapFilterCallback(&filter);
   dispatcher.setNearCallback(&nearCallback);
   world.setForceUpdateAllAabbs(false);  // static colliders update their bounds when they move
+  world.setGravity(toBt(g));
+}
+
+void Simulation::reset(Vec3 g) {
+  // With no object left, the broadphase can start over from its first state, so a scene plays the
+  // same whatever ran before it; the pools of pairs and contact points are kept for the next scene.
+  broadphase.resetPool(&dispatcher);
+  solver.reset();
+  world.clearForces();
   world.setGravity(toBt(g));
 }
 
@@ -68,14 +82,11 @@ BulletWorld::~BulletWorld() {
     if (e->inWorld) sim_->world.removeRigidBody(e->rb.get());
 }
 
-void BulletWorld::rebuildSim() { sim_ = std::make_unique<Simulation>(gravity_); }
-
 void BulletWorld::setGravity(Vec3 g) {
   gravity_ = g;
   if (entries_.empty() && !stepping_) {
-    // A new scene with nothing carried over starts from a fresh Bullet world, so a scene plays
-    // the same whatever ran before it.
-    rebuildSim();
+    // A new scene with nothing carried over starts from a cleared Bullet world.
+    sim_->reset(g);
     contacts_.clear();
     ignored_.clear();
   }
@@ -331,7 +342,7 @@ ContactEvents BulletWorld::step(float dt) {
   // Colliders carried by a body that just moved (children of it) follow before overlaps are tested.
   for (auto& [id, e] : entries_)
     if (e->inWorld && e->kind != Kind::Dynamic && e->obj->parent()) follow(*e);
-  sim_->world.updateAabbs();
+  widenFastBodies();
   ContactEvents events;
   report(touching(), events);
   stepping_ = false;

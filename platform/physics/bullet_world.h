@@ -45,6 +45,8 @@ struct Simulation {
   btSequentialImpulseConstraintSolver solver;
   DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   explicit Simulation(Vec3 gravity);
+  // Back to the state of a new simulation, keeping Bullet's pools: only while it holds no objects.
+  void reset(Vec3 gravity);
 };
 
 enum class Kind { Static, Kinematic, Dynamic };
@@ -67,6 +69,7 @@ struct Entry {
   Vec3 pos;             // the object's world placement the body was last matched with
   Quat rot;
   btTransform start;    // body placement at the start of the step (dynamic bodies)
+  bool fast = false;    // moved further than minHalf in the last step: its path is checked for triggers
 };
 
 using PairKey = std::pair<unsigned, unsigned>;  // object ids, lower first
@@ -111,12 +114,11 @@ private:
   void place(Entry& e, Vec3 pos, Quat rot, bool teleport);
   void follow(Entry& e);         // object → body when a component, a parent or the scale moved it
   void writeBack();              // body → object for dynamic bodies after the simulation
-  void rebuildSim();
 
   std::map<PairKey, Contact> touching();  // what this step touched
   Vec3 closestPoint(Entry& a, Entry& b, Vec3 fallback);
   void findTriggerOverlaps(std::map<PairKey, Contact>& now);
-  void sweepFastBodies(std::map<PairKey, Contact>& now);
+  void widenFastBodies();  // a fast body's bounds cover its whole path, so its pairs do too
   void report(const std::map<PairKey, Contact>& now, ContactEvents& out);
   ContactEvents endContacts(unsigned id);  // exits for every contact of an object leaving the simulation
 

@@ -1,6 +1,6 @@
-// Contacts after a step: solid contacts from Bullet's contact points, trigger overlaps at the bodies'
-// new places and along the path of fast ones, and the enter / stay / exit events told apart by
-// comparing with the step before. Events name both sides of each pair, pair by pair in object-id
+// Contacts after a step: solid contacts from Bullet's contact points, trigger overlaps from the pairs
+// Bullet's broadphase keeps (at the bodies' new places, and along the path of fast ones), and the
+// enter / stay / exit events told apart by comparing with the step before. Events name both sides of each pair, pair by pair in object-id
 // order, the lower id first; the engine makes the calls.
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
@@ -25,16 +25,6 @@ void note(std::map<PairKey, Contact>& now, const Entry& x, const Entry& y, bool 
   const Entry& b = x.id < y.id ? y : x;
   now.emplace(PairKey{a.id, b.id}, Contact{a.obj, b.obj, trigger, point});
 }
-
-// Objects whose bounds meet a box.
-struct BoundsQuery : btBroadphaseAabbCallback {
-  std::vector<Entry*>& found;
-  explicit BoundsQuery(std::vector<Entry*>& f) : found(f) {}
-  bool process(const btBroadphaseProxy* p) override {
-    if (Entry* e = entryOf(static_cast<const btCollisionObject*>(p->m_clientObject))) found.push_back(e);
-    return true;
-  }
-};
 
 // Whether two shapes overlap where they stand. Bullet's shapes are a core grown by a margin (all of
 // a sphere's or capsule's radius), so the cores' distance against the margins decides.
@@ -61,22 +51,25 @@ struct NearProbe : btCollisionWorld::ContactResultCallback {
   }
 };
 
-// The triggers a fast body crossed during the step.
-struct PathProbe : btCollisionWorld::ConvexResultCallback {
-  const BulletWorld& world;
-  const Entry& body;
-  std::map<PairKey, Contact>& now;
-  PathProbe(const BulletWorld& w, const Entry& b, std::map<PairKey, Contact>& n) : world(w), body(b), now(n) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    Entry* other = entryOfProxy(proxy);
-    return other && world.triggerPair(*other, body);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
-    if (Entry* t = entryOf(r.m_hitCollisionObject)) note(now, *t, body, true, {});
-    return m_closestHitFraction;  // keep looking: every trigger on the way counts
+// Whether a fast body's path from the start of the step to its end crossed a trigger.
+struct PathHit : btCollisionWorld::ConvexResultCallback {
+  bool hit = false;
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override {
+    hit = true;
+    return m_closestHitFraction;
   }
 };
+
+bool crossed(const Entry& body, const Entry& trigger) {
+  PathHit path;
+  btCollisionWorld::objectQuerySingle(body.shape.get(), body.start, body.rb->getWorldTransform(), trigger.rb.get(),
+                                      trigger.shape.get(), trigger.rb->getWorldTransform(), path, 0);
+  return path.hit;
+}
+
+bool boundsMeet(const btBroadphaseProxy* a, const btBroadphaseProxy* b) {
+  return TestAabbAgainstAabb2(a->m_aabbMin, a->m_aabbMax, b->m_aabbMin, b->m_aabbMax);
+}
 
 }  // namespace
 
@@ -107,7 +100,6 @@ std::map<PairKey, Contact> BulletWorld::touching() {
     }
   }
   findTriggerOverlaps(now);
-  sweepFastBodies(now);
   return now;
 }
 
@@ -118,29 +110,35 @@ Vec3 BulletWorld::closestPoint(Entry& a, Entry& b, Vec3 fallback) {
 }
 
 void BulletWorld::findTriggerOverlaps(std::map<PairKey, Contact>& now) {
-  std::vector<Entry*> found;
-  for (auto& [id, e] : entries_) {
-    if (!e->inWorld || !e->trigger) continue;
-    btVector3 lo, hi;
-    e->rb->getAabb(lo, hi);
-    found.clear();
-    BoundsQuery query(found);
-    sim_->broadphase.aabbTest(lo, hi, query);
-    for (Entry* other : found)
-      if (triggerPair(*e, *other) && overlap(*e, *other)) note(now, *e, *other, true, {});
+  // Every pair with a trigger whose bounds meet is in Bullet's pair cache (a fast body's bounds
+  // cover its path): the pass costs one look per pair, whatever the order the objects were made in.
+  btBroadphasePairArray& pairs = sim_->world.getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    btBroadphasePair& pair = pairs[i];
+    Entry* a = entryOfProxy(pair.m_pProxy0);
+    Entry* b = entryOfProxy(pair.m_pProxy1);
+    if (!a || !b || !(a->trigger || b->trigger) || !boundsMeet(pair.m_pProxy0, pair.m_pProxy1)) continue;
+    Entry* t = triggerPair(*a, *b) ? a : triggerPair(*b, *a) ? b : nullptr;
+    if (!t) continue;
+    Entry* o = t == a ? b : a;
+    if (overlap(*t, *o) || (o->fast && crossed(*o, *t))) note(now, *t, *o, true, {});
   }
 }
 
-void BulletWorld::sweepFastBodies(std::map<PairKey, Contact>& now) {
+void BulletWorld::widenFastBodies() {
   // A body that moved less than its own half size cannot have skipped a trigger: the trigger
-  // overlaps it before or after the step. Faster ones are swept along their path.
+  // overlaps it before or after the step. A faster one has bounds from where it started to where it
+  // ended (Bullet spans the bounds of a moving body over its two placements).
   for (auto& [id, e] : entries_) {
-    if (!e->inWorld || e->kind != Kind::Dynamic || !e->collides || e->trigger) continue;
-    const btTransform& end = e->rb->getWorldTransform();
-    if ((end.getOrigin() - e->start.getOrigin()).length() <= e->minHalf) continue;
-    PathProbe probe(*this, *e, now);
-    sim_->world.convexSweepTest(e->shape.get(), e->start, end, probe);
+    if (!e->inWorld) continue;
+    btRigidBody& rb = *e->rb;
+    e->fast = e->kind == Kind::Dynamic && e->collides && !e->trigger &&
+              (rb.getWorldTransform().getOrigin() - e->start.getOrigin()).length() > e->minHalf;
+    if (e->fast) rb.setInterpolationWorldTransform(e->start);
   }
+  sim_->world.updateAabbs();
+  for (auto& [id, e] : entries_)
+    if (e->inWorld && e->fast) e->rb->setInterpolationWorldTransform(e->rb->getWorldTransform());
 }
 
 namespace {
