@@ -103,7 +103,7 @@ std::string triggerRow(bool shuffled) {
   for (int i : order)
     objects += "," + box("Zone" + std::to_string(i), {float(i) + 0.5f, 0.5f, 0}, {1, 1, 1}, R"(, "trigger": true)");
   for (int i = 0; i < 8; ++i)
-    objects += R"(, {"name": "Body)" + std::to_string(i) + R"(", "position": )" + vec(float(i) * 128 + 0.5f, 0.3f, 0) +
+    objects += R"(, {"name": "Body)" + std::to_string(i) + R"(", "position": )" + vec(float(i) * 64 + 0.5f, 0.3f, 0) +
                R"(, "collider": {"type": "sphere", "radius": 0.3}, "body": {}, "components": [{"component": "BenchContacts"}]})";
   return R"({"objects": [)" + objects + "]}";
 }

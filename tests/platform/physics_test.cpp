@@ -1,5 +1,6 @@
 // Physics on small scenes: landing and resting, jumps, triggers, ignored pairs, gravity, the pointer
-// ray, carried colliders, bodies added at run time and repeatable runs.
+// ray, carried colliders, bodies added at run time, repeatable runs, trigger rows made in any order
+// and triggers carried by an animated parent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -417,6 +418,54 @@ TEST_F(PhysicsTest, TheSameSceneRunsTheSameWay) {
   }
   EXPECT_EQ(first, second);
   EXPECT_EQ(run(e), first);  // and again in the same engine after a reload
+}
+
+// A row of still triggers side by side, each just touching the next, with a ball resting in some of
+// them: made in row order, backwards or shuffled, every ball meets exactly its own zone.
+class StillTriggerRow : public PhysicsTest, public ::testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(StillTriggerRow, EveryBallMeetsItsOwnZoneWhateverTheOrder) {
+  std::string objects = R"({"name": "Floor", "position": [8, -0.5, 0], "collider": {"type": "box", "size": [20, 1, 4]}})";
+  for (int i : GetParam())
+    objects += R"(, {"name": "Zone)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i) +
+               R"(.5, 0.5, 0], "collider": {"type": "box", "trigger": true}})";
+  for (int i : {0, 5, 11, 15})
+    objects += R"(, {"name": "Ball)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i) +
+               R"(.5, 0.3, 0], "collider": {"type": "sphere", "radius": 0.3}, "body": {},
+                   "components": [{"component": "PhysicsProbe"}]})";
+  load(objects);
+  steps(30);
+  for (int i : {0, 5, 11, 15}) {
+    const std::string zone = "Zone" + std::to_string(i), ball = "Ball" + std::to_string(i);
+    PhysicsProbe& p = probe(ball);
+    EXPECT_EQ(p.count("enter"), 1) << ball;
+    EXPECT_EQ(p.count("enter " + zone), 1) << ball;
+    EXPECT_EQ(p.count("stay"), 29) << ball;
+    EXPECT_EQ(p.count("stay " + zone), 29) << ball;
+    EXPECT_EQ(p.count("exit"), 0) << ball;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, StillTriggerRow,
+                         ::testing::Values(std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                                           std::vector<int>{15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+                                           std::vector<int>{9, 3, 14, 0, 7, 12, 5, 1, 15, 10, 2, 8, 13, 4, 11, 6}));
+
+TEST_F(PhysicsTest, ATriggerCarriedByAnAnimatedParentMeetsWhatItPassesOnce) {
+  // The track slides 6 units along x and back every 2 seconds; its trigger child sweeps over a ball
+  // resting on the floor, entering and leaving it twice a round, and moves with every frame of it.
+  load(kGround + R"(, {"name": "Track", "position": [-3, 1.5, 0], "animation": {"default": "slide", "states": {"slide":
+                        {"length": 2, "loop": true, "keys": [{"t": 0}, {"t": 1, "offset": [6, 0, 0]}, {"t": 2}]}}},
+                      "children": [{"name": "Blade", "position": [0, -0.5, 0],
+                                    "collider": {"type": "box", "size": [0.5, 1, 1], "trigger": true},
+                                    "components": [{"component": "PhysicsProbe"}]}]},
+                     {"name": "Ball", "position": [0, 0.8, 0], "collider": {"type": "sphere", "radius": 0.3}, "body": {},
+                      "components": [{"component": "PhysicsProbe"}]})");
+  steps(200);  // two rounds
+  EXPECT_EQ(probe("Blade").count("enter Ball"), 4);
+  EXPECT_EQ(probe("Blade").count("exit Ball"), 4);
+  EXPECT_EQ(probe("Ball").count("enter Blade"), 4);
+  EXPECT_NEAR(e.find("Blade")->position().x, -3.0f, 1e-3f);
 }
 
 }  // namespace
