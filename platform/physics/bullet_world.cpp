@@ -13,6 +13,7 @@ namespace physics {
 namespace {
 
 constexpr float kLightest = 1e-3f;
+constexpr btScalar kPrediction = 0.5f;  // of a collider's half size, in the direction it moves
 
 // Friction and bounciness of a touching pair: the average of the two, as a level designer expects
 // a bouncy ball on a plain floor to bounce.
@@ -59,6 +60,9 @@ Simulation::Simulation(Vec3 g) {
   world.getPairCache()->setOverlapFilterCallback(&filter);
   dispatcher.setNearCallback(&nearCallback);
   world.setForceUpdateAllAabbs(false);  // static colliders update their bounds when they move
+  // A moving collider's broadphase bounds reach a little ahead of it, so a steady move (a track, a
+  // walking fighter) regroups the broadphase every few steps instead of every step.
+  broadphase.m_prediction = kPrediction;
   world.setGravity(toBt(g));
 }
 
