@@ -10,6 +10,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/headless_run.h"
+
 namespace arcade {
 namespace {
 
@@ -27,24 +29,13 @@ struct Play {
 
 class DuelPlaythrough : public ::testing::TestWithParam<Play> {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/arcade-duel-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
+  // The store carries over from one play to the next within a test, as on a cabinet.
   nlohmann::json play(int scene, const std::string& script, int frames) {
-    std::string cmd = std::string(ARCADE_BINARY) + " --headless --scene-dir " + ARCADE_SCENE_DIR + " --scene " +
-                      std::to_string(scene) + " --frames " + std::to_string(frames) + " --input " +
-                      ARCADE_TEST_DIR + "/stages/" + script + " --prefs " + (dir / "prefs.db").string() +
-                      " --config " + (dir / "none.ini").string() + " --dump " + (dir / "dump.json").string() +
-                      " 2>" + (dir / "err.txt").string();
-    int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-    std::ifstream in(dir / "dump.json");
-    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    test::Outcome r = run.play(std::to_string(scene), std::string(ARCADE_TEST_DIR) + "/stages/" + script, frames, true);
+    EXPECT_EQ(r.code, 0) << script;
+    return r.dump;
   }
-  fs::path dir;
+  test::HeadlessRun run;
 };
 
 TEST_P(DuelPlaythrough, ScriptPlaysTheSceneThrough) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/shared/players.h"
+#include "tests/support/headless_run.h"
 #include "platform/game.h"
 
 namespace arcade {
@@ -31,23 +32,12 @@ struct Playthrough {
 
 class StagePlaythrough : public ::testing::TestWithParam<Playthrough> {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/arcade-vehicle-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   nlohmann::json play(const Playthrough& r) {
-    std::string cmd = std::string(ARCADE_BINARY) + " --headless --scene-dir " + ARCADE_SCENE_DIR + " --scene " +
-                      std::to_string(r.scene) + " --frames " + std::to_string(r.frames) + " --input " +
-                      ARCADE_TEST_DIR + "/stages/" + r.script + " --prefs " + (dir / "prefs.db").string() +
-                      " --config " + (dir / "none.ini").string() + " --dump " + (dir / "dump.json").string() +
-                      " 2>/dev/null";
-    int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::ifstream in(dir / "dump.json");
-    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    test::Outcome o = run.play(std::to_string(r.scene), std::string(ARCADE_TEST_DIR) + "/stages/" + r.script, r.frames, true);
+    EXPECT_EQ(o.code, 0) << r.script;
+    return o.dump;
   }
-  fs::path dir;
+  test::HeadlessRun run;
 };
 
 TEST_P(StagePlaythrough, ScriptPlaysTheStageFromItsStart) {
