@@ -148,7 +148,7 @@ TEST(HelicopterStage, MinuteOfGunfireKeepsObjectsAndMemoryFlat) {
   };
   run(5 * 60);
   const auto [objectsAt5, effectsAt5] = liveObjects(e);
-  const long memoryAt5 = residentBytes();
+  [[maybe_unused]] const long memoryAt5 = residentBytes();
   run(55 * 60 - 10);  // up to the win, before the next stage loads
   ASSERT_EQ(e.activeIndex(), 8);
   const auto [objectsAt60, effectsAt60] = liveObjects(e);
