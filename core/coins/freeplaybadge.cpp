@@ -20,14 +20,20 @@ bool freeplaybadge::showing() {
 }
 
 void freeplaybadge::lateUpdate() {
-  GameObject* shown = label.get();
-  if (!shown) return;
   const bool on = showing();
+  GameObject* shown = shown_.get();
+  if (!shown) {
+    const GameObject* from = look.get();
+    if (!on || !from || !from->ui) return;
+    shown = createObject("FreePlayLabel");
+    shown->ui = std::make_unique<UIElement>(*from->ui);
+    shown_ = shown;
+  }
   if (shown->activeSelf() != on) show(shown, on);
 }
 
 ARCADE_COMPONENT(freeplaybadge) {
-  c.field("label", &freeplaybadge::label);
+  c.field("look", &freeplaybadge::look);
   c.global("instance", &freeplaybadge::instance);
 }
 

@@ -2,6 +2,7 @@
 // progress, a reset that asks first, and the free-play badge in the credits place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ protected:
   void press(const std::string& name) {
     ASSERT_TRUE(e->press(find(name))) << name;
     e->runFrames(2);
+  }
+  // The free-play badge shows in this scene.
+  bool badgeShown() {
+    for (const auto& obj : e->objects())
+      if (obj->name == "FreePlayLabel" && obj->activeInHierarchy() && !obj->destroyed()) return true;
+    return false;
   }
   // The level buttons after Stage 1, in order.
   std::vector<GameObject*> levelButtons() {
@@ -146,22 +153,28 @@ TEST_F(MenuScene, OpenResetQuestionFitsEveryWindow) {
 TEST_F(MenuScene, FreePlayShowsInTheCreditsPlaceWhilePlayingFree) {
   stored = {{"Coins", 4}};
   open("title");
-  EXPECT_FALSE(visible("FreePlayLabel"));
+  EXPECT_FALSE(badgeShown());
+  EXPECT_FALSE(visible("FreePlayLook")) << "the look itself is never shown";
   ASSERT_TRUE(e->loadNow("menu"));
   e->runFrames(2);
-  EXPECT_FALSE(visible("FreePlayLabel")) << "no mode chosen yet";
+  EXPECT_FALSE(badgeShown()) << "no mode chosen yet";
   press("FreePlayButton");
   e->runFrames(2);
   ASSERT_EQ(e->activeName(), "menu");
   EXPECT_EQ(clickToContinue::freeplayon, clickToContinue::freePlay);
-  EXPECT_TRUE(visible("FreePlayLabel"));
+  EXPECT_TRUE(badgeShown());
   EXPECT_EQ(getText(find("FreePlayLabel")), "FREE PLAY");
 
   press("Stage1Button");
   e->runFrames(2);
   ASSERT_EQ(e->activeName(), "stage1");
-  EXPECT_TRUE(visible("FreePlayLabel"));
+  EXPECT_TRUE(badgeShown());
   EXPECT_EQ(getText(find("Credits")), std::to_string(InsertCoins::Coins)) << "the counter still counts";
+  const auto& objects = e->objects();
+  auto at = [&](const std::string& name) {
+    return std::find_if(objects.begin(), objects.end(), [&](auto& o) { return o->name == name && !o->destroyed(); });
+  };
+  EXPECT_GT(at("FreePlayLabel"), at("Credits")) << "the badge is drawn after the credits, over them";
   const ScreenRect badge = layoutRect(*find("FreePlayLabel")->ui, 1280, 720);
   const ScreenRect credits = layoutRect(*find("Credits")->ui, 1280, 720);
   EXPECT_TRUE(badge.x <= credits.x && badge.y <= credits.y && badge.x + badge.w >= credits.x + credits.w &&
@@ -170,11 +183,11 @@ TEST_F(MenuScene, FreePlayShowsInTheCreditsPlaceWhilePlayingFree) {
 
   ASSERT_TRUE(e->loadNow("mail"));
   e->runFrames(2);
-  EXPECT_FALSE(visible("FreePlayLabel")) << "a scene without credits shows no badge";
+  EXPECT_FALSE(badgeShown()) << "a scene without credits shows no badge";
 
   ASSERT_TRUE(e->loadNow("title"));
   e->runFrames(2);
-  EXPECT_FALSE(visible("FreePlayLabel"));
+  EXPECT_FALSE(badgeShown());
   int badges = 0;
   for (const auto& obj : e->objects())
     if (obj->name == "FreePlayBadge" && !obj->destroyed()) ++badges;
