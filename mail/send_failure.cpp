@@ -37,7 +37,7 @@ const char* checkedEntry(std::string_view r) {
   if (startsWithAny(r, {"the subject", "subject"})) return "Check the subject: it must be one line";
   if (startsWithAny(r, {"the attachment", "attachment"}))
     return mentionsAny(r, {"larger than"}) ? "The attachment is too large to send" : "Check the attachment";
-  if (startsWithAny(r, {"the extra ca file", "ca file"})) return "The game's mail settings name a certificate file that cannot be read";
+  if (startsWithAny(r, {"the extra ca file", "ca file"})) return "The certificate file in the mail settings cannot be read";
   return nullptr;
 }
 

@@ -24,6 +24,7 @@ TEST(SendFailureWords, EachReasonReadsAsWhatWentWrong) {
       {"the attachment \"a.bin\" is larger than the limit of 25 MB (mail.max_attachment_mb)",
        "The attachment is too large to send"},
       {"the attachment \"/dev/zero\" is a system file and is not sent", "Check the attachment"},
+      {"the extra CA file named by mail.extra_ca_file cannot be read", "The certificate file in the mail settings cannot be read"},
       // The exchange: the library's words, the server's last refusal.
       {"sending mail via mail.example.org:587 failed: Couldn't connect to server: Failed to connect to "
        "mail.example.org port 587 after 3 ms: Connection refused",
