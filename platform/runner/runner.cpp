@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "platform/engine.h"
@@ -55,6 +57,52 @@ std::optional<std::string> readAll(const std::string& path, std::string& why) {
 void collectNames(const ObjectTemplate& t, std::vector<std::string>& out) {
   out.push_back(t.name);
   for (auto& c : t.children) collectNames(c, out);
+}
+
+// The object names the script's events use (press, release, type, call).
+std::set<std::string> namesUsed(const InputScript& script) {
+  std::set<std::string> names;
+  for (const ScriptEvent& ev : script.events)
+    if (ev.kind == ScriptEvent::Press || ev.kind == ScriptEvent::Release || ev.kind == ScriptEvent::Type ||
+        ev.kind == ScriptEvent::Call)
+      names.insert(ev.name);
+  return names;
+}
+
+// A script may name only objects or templates some scene of the build list has. The scenes are read
+// one by one, the first scene of the run first, and only until every name the script uses is known:
+// most scripts name objects of the scene they start in, and one naming none reads no scene at all.
+// `script` is the script read without the names checked (nothing when it failed there: a name on an
+// earlier line may then be the first fault, so every scene is read). The error is the script's own
+// message for its first faulty line, a name no scene has included.
+std::optional<InputScript> checkObjectNames(const RunOptions& o, const std::string& text, const std::string& source,
+                                            std::optional<InputScript> script, std::string& error) {
+  std::set<std::string> missing;
+  if (script) missing = namesUsed(*script);
+  if (script && missing.empty()) return script;
+  std::vector<std::string> known;
+  log::setEcho(false);
+  {
+    Engine probe(EngineOptions{o.sceneDir, "", "", 1, o.width, o.height, true});
+    if (probe.loadBuildList()) {
+      std::vector<std::string> order = probe.buildList();
+      int first = -1;
+      if (!parseInt(o.scene, first)) first = probe.buildIndexOf(o.scene);
+      if (first > 0 && first < int(order.size())) std::rotate(order.begin(), order.begin() + first, order.begin() + first + 1);
+      for (size_t i = 0; i < order.size() && (!script || !missing.empty()); ++i) {
+        const SceneAsset* a = probe.asset(order[i]);
+        if (!a) continue;
+        size_t from = known.size();
+        for (auto& t : a->objects) collectNames(t, known);
+        for (auto& [n, t] : a->templates) collectNames(t, known);
+        for (size_t k = from; k < known.size(); ++k) missing.erase(known[k]);
+      }
+    }
+  }
+  log::clear();
+  log::setEcho(true);
+  if (script && missing.empty()) return script;
+  return parseInputScript(text, source, &known, error);
 }
 
 nlohmann::json fieldJson(const FieldValue& v) {
@@ -331,21 +379,9 @@ int runMain(int argc, char** argv, const AppInfo& app) {
       std::fprintf(stderr, "arcade: cannot read the input script %s: %s\n", o->inputPath.c_str(), why.c_str());
       return 2;
     }
-    // Object names are checked against every scene of the build list.
-    std::vector<std::string> known;
-    {
-      log::setEcho(false);
-      Engine probe(EngineOptions{o->sceneDir, "", "", 1, o->width, o->height, true});
-      if (probe.loadBuildList())
-        for (auto& name : probe.buildList())
-          if (const SceneAsset* a = probe.asset(name)) {
-            for (auto& t : a->objects) collectNames(t, known);
-            for (auto& [n, t] : a->templates) collectNames(t, known);
-          }
-      log::clear();
-      log::setEcho(true);
-    }
-    auto script = parseInputScript(*text, o->inputPath == "-" ? "stdin" : o->inputPath, &known, error);
+    const std::string source = o->inputPath == "-" ? "stdin" : o->inputPath;
+    auto script = parseInputScript(*text, source, nullptr, error);
+    script = checkObjectNames(*o, *text, source, std::move(script), error);
     if (!script) {
       std::fprintf(stderr, "arcade: %s\n", error.c_str());
       return 2;

@@ -104,6 +104,9 @@ TEST_F(RunnerTest, BadInputStopsBeforeFrameZeroNamingTheLine) {
       {"0 set Nobody.field 3\n", "in.txt:1: unknown field \"Nobody.field\""},
       {"# fine\n0 press Ghost\n", "in.txt:2: unknown object \"Ghost\""},
       {"x key_down D\n", "in.txt:1: expected a frame number"},
+      // The first fault in line order, whether a name no scene has or a bad line after it.
+      {"0 press Ghost\n1 jump\n", "in.txt:1: unknown object \"Ghost\""},
+      {"0 press Other\n1 release Hello\n2 call Ghost DebugLog.value\n", "in.txt:3: unknown object \"Ghost\""},
   };
   for (const Case& c : cases) {
     write("in.txt", c.script);
@@ -111,6 +114,20 @@ TEST_F(RunnerTest, BadInputStopsBeforeFrameZeroNamingTheLine) {
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_TRUE(r.dump.is_null());  // nothing ran
+  }
+}
+
+TEST_F(RunnerTest, ScriptsMayNameObjectsOfAnySceneInTheBuildList) {
+  struct Case { const char* scene; const char* script; };
+  const Case cases[] = {
+      {"first", "1 press Other\n"},            // only a later scene has it
+      {"second", "1 press Hello\n2 quit\n"},  // only a scene before the first one has it
+      {"second", "1 press Other\n"},
+  };
+  for (const Case& c : cases) {
+    write("in.txt", c.script);
+    RunResult r = run(std::string("--frames 3 --scene ") + c.scene + " --input " + (dir / "in.txt").string());
+    EXPECT_EQ(r.code, 0) << c.scene << ": " << c.script << r.err;
   }
 }
 
