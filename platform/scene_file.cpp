@@ -3,15 +3,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
-#include <nlohmann/json.hpp>
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
+#include "platform/scene_file_json.h"
 #include "platform/synth.h"
 
 namespace arcade {
 
-using nlohmann::json;
+using json = JsonValue;
 
 namespace {
 
@@ -20,55 +22,57 @@ struct SceneError {
   std::string what;
 };
 
+// Where a value is read: the file, the object's path ("HUD/Clock") and the field. The views point at
+// strings of the reading code's own scopes, so a context costs nothing to copy; the message is made
+// only on failure.
 struct Context {
-  std::string file;
-  std::string object;  // path of the object being read ("HUD/Clock")
-  std::string field;
+  std::string_view file;
+  std::string_view object;
+  std::string_view field;
   [[noreturn]] void fail(const std::string& msg) const {
-    std::string s = file;
-    if (!object.empty()) s += ": object \"" + object + "\"";
-    if (!field.empty()) s += ": " + field;
+    std::string s(file);
+    if (!object.empty()) s += ": object \"" + std::string(object) + "\"";
+    if (!field.empty()) s += ": " + std::string(field);
     throw SceneError{s + ": " + msg};
   }
 };
 
-const char* jsonType(const json& j) { return j.type_name(); }
+const char* jsonType(const json& j) { return j.typeName(); }
 
 float num(const Context& c, const json& j) {
-  if (!j.is_number()) c.fail(std::string("expected a number, got ") + jsonType(j));
-  double d = j.get<double>();
+  if (!j.isNumber()) c.fail(std::string("expected a number, got ") + jsonType(j));
+  double d = j.number();
   // A number beyond float range would silently become infinity.
   if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
-    c.fail("number " + j.dump() + " is out of range");
+    c.fail("number " + std::string(j.literal()) + " is out of range");
   return float(d);
 }
 int integer(const Context& c, const json& j) {
-  if (!j.is_number_integer()) c.fail(std::string("expected an integer, got ") + jsonType(j));
-  if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())
-                             : j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                                   j.get<std::int64_t>() > std::numeric_limits<int>::max())
-    c.fail("integer " + j.dump() + " is out of range");
-  return j.get<int>();
+  if (!j.isInteger()) c.fail(std::string("expected an integer, got ") + jsonType(j));
+  if (j.isUnsigned() ? j.unsignedInteger() > std::uint64_t(std::numeric_limits<int>::max())
+                     : j.integer() < std::numeric_limits<int>::min() || j.integer() > std::numeric_limits<int>::max())
+    c.fail("integer " + std::string(j.literal()) + " is out of range");
+  return int(j.integer());
 }
 bool boolean(const Context& c, const json& j) {
-  if (!j.is_boolean()) c.fail(std::string("expected true or false, got ") + jsonType(j));
-  return j.get<bool>();
+  if (!j.isBoolean()) c.fail(std::string("expected true or false, got ") + jsonType(j));
+  return j.boolean();
 }
 std::string str(const Context& c, const json& j) {
-  if (!j.is_string()) c.fail(std::string("expected a string, got ") + jsonType(j));
-  return j.get<std::string>();
+  if (!j.isString()) c.fail(std::string("expected a string, got ") + jsonType(j));
+  return std::string(j.text());
 }
 Vec3 vec3(const Context& c, const json& j) {
-  if (!j.is_array() || j.size() != 3) c.fail("expected [x, y, z]");
+  if (!j.isArray() || j.size() != 3) c.fail("expected [x, y, z]");
   return {num(c, j[0]), num(c, j[1]), num(c, j[2])};
 }
 Vec2 vec2(const Context& c, const json& j) {
-  if (!j.is_array() || j.size() != 2) c.fail("expected [x, y]");
+  if (!j.isArray() || j.size() != 2) c.fail("expected [x, y]");
   return {num(c, j[0]), num(c, j[1])};
 }
 Color color(const Context& c, const json& j) {
-  if (j.is_string()) {
-    std::string s = j.get<std::string>();
+  if (j.isString()) {
+    std::string s(j.text());
     if (s.size() == 7 && s[0] == '#') {
       unsigned v = 0;
       for (size_t i = 1; i < 7; ++i) {
@@ -81,27 +85,27 @@ Color color(const Context& c, const json& j) {
     }
     c.fail("bad colour \"" + s + "\" (use \"#rrggbb\" or [r, g, b])");
   }
-  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) c.fail("expected a colour [r, g, b] or [r, g, b, a]");
+  if (!j.isArray() || (j.size() != 3 && j.size() != 4)) c.fail("expected a colour [r, g, b] or [r, g, b, a]");
   return {num(c, j[0]), num(c, j[1]), num(c, j[2]), j.size() == 4 ? num(c, j[3]) : 1.0f};
 }
 void flags3(const Context& c, const json& j, bool out[3]) {
-  if (j.is_boolean()) { out[0] = out[1] = out[2] = j.get<bool>(); return; }
-  if (!j.is_array() || j.size() != 3) c.fail("expected true, false or [x, y, z] flags");
+  if (j.isBoolean()) { out[0] = out[1] = out[2] = j.boolean(); return; }
+  if (!j.isArray() || j.size() != 3) c.fail("expected true, false or [x, y, z] flags");
   for (int i = 0; i < 3; ++i) out[i] = boolean(c, j[i]);
 }
 
 // Reads `key` with `read` into `out` when the object has it; otherwise `out` keeps its default.
 template <class T, class Read>
 void readIf(const Context& c, const json& j, const char* key, T& out, Read read) {
-  if (auto it = j.find(key); it != j.end()) out = read(c, *it);
+  if (const json* v = j.find(key)) out = read(c, *v);
 }
 
-void onlyKeys(Context c, const json& j, std::initializer_list<const char*> keys) {
-  if (!j.is_object()) c.fail(std::string("expected an object, got ") + jsonType(j));
-  for (auto& [k, v] : j.items()) {
+void onlyKeys(Context c, const json& j, std::initializer_list<std::string_view> keys) {
+  if (!j.isObject()) c.fail(std::string("expected an object, got ") + jsonType(j));
+  for (const JsonMember& m : j.members()) {
     bool ok = false;
-    for (const char* key : keys) ok = ok || k == key;
-    if (!ok) { c.field = ""; c.fail("unknown key \"" + k + "\""); }
+    for (std::string_view key : keys) ok = ok || m.key == key;
+    if (!ok) { c.field = ""; c.fail("unknown key \"" + std::string(m.key) + "\""); }
   }
 }
 
@@ -214,9 +218,11 @@ AnimatorDesc animatorDesc(Context c, const json& j) {
   onlyKeys(c, j, {"states", "clips", "default", "speed", "enabled"});
   AnimatorDesc d;
   if (j.contains("states")) {
-    if (!j["states"].is_object()) c.fail("\"states\" must map state names to states");
-    for (auto& [name, s] : j["states"].items()) {
-      c.field = "animation.states." + name;
+    if (!j["states"].isObject()) c.fail("\"states\" must map state names to states");
+    for (const JsonMember& m : j["states"].members()) {
+      const json& s = m.value;
+      std::string name(m.key), field = "animation.states." + name;
+      c.field = field;
       onlyKeys(c, s, {"length", "loop", "speed", "keys"});
       AnimState st;
       st.name = name;
@@ -225,7 +231,7 @@ AnimatorDesc animatorDesc(Context c, const json& j) {
       readIf(c, s, "loop", st.loop, boolean);
       readIf(c, s, "speed", st.speed, num);
       if (s.contains("keys")) {
-        if (!s["keys"].is_array()) c.fail("\"keys\" must be a list");
+        if (!s["keys"].isArray()) c.fail("\"keys\" must be a list");
         for (auto& k : s["keys"]) {
           onlyKeys(c, k, {"t", "offset", "rotation", "scale", "tint"});
           AnimKey key;
@@ -247,7 +253,7 @@ AnimatorDesc animatorDesc(Context c, const json& j) {
     return false;
   };
   if (j.contains("clips")) {
-    if (!j["clips"].is_array()) c.fail("\"clips\" must be a list of state names");
+    if (!j["clips"].isArray()) c.fail("\"clips\" must be a list of state names");
     for (auto& n : j["clips"]) {
       std::string s = str(c, n);
       if (!known(s)) c.fail("clip \"" + s + "\" is not a state");
@@ -263,11 +269,12 @@ AnimatorDesc animatorDesc(Context c, const json& j) {
   return d;
 }
 
-SoundDesc soundDesc(Context c, json j) {
+SoundDesc soundDesc(Context c, const json& j) {
   c.field = "sounds";
-  if (j.is_string()) j = json{{"clip", j}};
-  onlyKeys(c, j, {"clip", "loop", "playOnAwake", "music", "volume", "pitch"});
   SoundDesc d;
+  // A plain string is the clip alone.
+  if (j.isString()) d.clip = str(c, j);
+  else onlyKeys(c, j, {"clip", "loop", "playOnAwake", "music", "volume", "pitch"});
   readIf(c, j, "clip", d.clip, str);
   if (!d.clip.empty() && !isClipName(d.clip)) c.fail("unknown clip \"" + d.clip + "\"");
   readIf(c, j, "loop", d.loop, boolean);
@@ -320,18 +327,24 @@ Light lightDesc(Context c, const json& j) {
   return l;
 }
 
-// Names that object and template fields may refer to; checked after the whole scene is read.
+// Names that object and template fields may refer to; checked after the whole scene is read, so the
+// place is kept as text of its own.
 struct PendingRef {
-  Context where;
+  std::string file, object, field;
   std::string name;
   bool templ;
+  [[noreturn]] void fail(const std::string& msg) const { Context{file, object, field}.fail(msg); }
 };
+
+PendingRef pendingRef(const Context& c, std::string name, bool templ) {
+  return {std::string(c.file), std::string(c.object), std::string(c.field), std::move(name), templ};
+}
 
 FieldValue fieldValue(const Context& c, FieldKind kind, const json& j, std::vector<PendingRef>& refs) {
   auto nameList = [&](bool templ) {
-    if (!j.is_array()) c.fail("expected a list of names");
+    if (!j.isArray()) c.fail("expected a list of names");
     std::vector<std::string> names;
-    for (auto& e : j) { names.push_back(str(c, e)); refs.push_back({c, names.back(), templ}); }
+    for (auto& e : j) { names.push_back(str(c, e)); refs.push_back(pendingRef(c, names.back(), templ)); }
     return names;
   };
   switch (kind) {
@@ -344,19 +357,19 @@ FieldValue fieldValue(const Context& c, FieldKind kind, const json& j, std::vect
     case FieldKind::Object:
     case FieldKind::Template: {
       std::string n = str(c, j);
-      refs.push_back({c, n, kind == FieldKind::Template});
+      refs.push_back(pendingRef(c, n, kind == FieldKind::Template));
       return n;
     }
     case FieldKind::ObjectList: return nameList(false);
     case FieldKind::TemplateList: return nameList(true);
     case FieldKind::FloatList: {
-      if (!j.is_array()) c.fail("expected a list of numbers");
+      if (!j.isArray()) c.fail("expected a list of numbers");
       std::vector<float> v;
       for (auto& e : j) v.push_back(num(c, e));
       return v;
     }
     case FieldKind::StringList: {
-      if (!j.is_array()) c.fail("expected a list of strings");
+      if (!j.isArray()) c.fail("expected a list of strings");
       std::vector<std::string> v;
       for (auto& e : j) v.push_back(str(c, e));
       return v;
@@ -367,36 +380,40 @@ FieldValue fieldValue(const Context& c, FieldKind kind, const json& j, std::vect
 
 struct Reader {
   std::string file;
-  std::vector<PendingRef> refs;
-  std::set<std::string> objectNames;
-  size_t count = 0;
+  std::vector<PendingRef>& refs;
+  // Views into the parsed documents, which live until the references are checked.
+  std::unordered_set<std::string_view>& objectNames;
+  size_t& count;
 
-  ObjectTemplate object(const json& j, const std::string& parentPath, int depth = 1) {
+  ObjectTemplate object(const json& j, std::string_view parentPath, int depth = 1) {
     Context c{file, parentPath, ""};
     if (depth > kMaxSceneDepth)
       c.fail("children nested deeper than " + std::to_string(kMaxSceneDepth) + " levels");
-    if (!j.is_object()) c.fail(std::string("an object must be a JSON object, got ") + jsonType(j));
+    if (!j.isObject()) c.fail(std::string("an object must be a JSON object, got ") + jsonType(j));
     ObjectTemplate o;
-    if (!j.contains("name")) c.fail("an object needs a \"name\"");
-    o.name = str(c, j["name"]);
-    c.object = parentPath.empty() ? o.name : parentPath + "/" + o.name;
+    const json& name = j["name"];
+    if (name.isNull() && !j.contains("name")) c.fail("an object needs a \"name\"");
+    o.name = str(c, name);
+    std::string path = parentPath.empty() ? o.name : std::string(parentPath) + "/" + o.name;
+    c.object = path;
     onlyKeys(c, j, {"name", "tag", "active", "position", "rotation", "scale", "shape", "color", "size", "collider",
                     "body", "ui", "animation", "sounds", "particles", "camera", "light", "surviveLoads", "components",
                     "children", "comment"});
-    objectNames.insert(o.name);
+    objectNames.insert(name.text());
     ++count;
-    auto field = [&](const char* f) { c.field = f; return j.contains(f); };
-    if (field("tag")) o.tag = str(c, j["tag"]);
-    if (field("active")) o.active = boolean(c, j["active"]);
-    if (field("position")) o.position = vec3(c, j["position"]);
-    if (field("rotation")) o.rotation = vec3(c, j["rotation"]);
-    if (field("scale")) o.scale = vec3(c, j["scale"]);
-    if (field("surviveLoads")) o.surviveLoads = boolean(c, j["surviveLoads"]);
+    const json* v = nullptr;
+    auto field = [&](const char* f) { c.field = f; return (v = j.find(f)) != nullptr; };
+    if (field("tag")) o.tag = str(c, *v);
+    if (field("active")) o.active = boolean(c, *v);
+    if (field("position")) o.position = vec3(c, *v);
+    if (field("rotation")) o.rotation = vec3(c, *v);
+    if (field("scale")) o.scale = vec3(c, *v);
+    if (field("surviveLoads")) o.surviveLoads = boolean(c, *v);
     if (field("shape")) {
       RenderShape r;
-      r.shape = shapeFrom(c, str(c, j["shape"]));
-      if (field("color")) r.color = color(c, j["color"]);
-      if (field("size")) r.size = vec3(c, j["size"]);
+      r.shape = shapeFrom(c, str(c, *v));
+      if (field("color")) r.color = color(c, *v);
+      if (field("size")) r.size = vec3(c, *v);
       o.render = r;
     } else if (j.contains("color") || j.contains("size")) {
       c.field = "color";
@@ -410,34 +427,41 @@ struct Reader {
     readIf(c, j, "camera", o.camera, cameraDesc);
     readIf(c, j, "light", o.light, lightDesc);
     if (field("sounds")) {
-      if (!j["sounds"].is_array()) c.fail("\"sounds\" must be a list");
-      for (auto& s : j["sounds"]) o.sounds.push_back(soundDesc(c, s));
+      if (!v->isArray()) c.fail("\"sounds\" must be a list");
+      o.sounds.reserve(v->size());
+      for (auto& s : *v) o.sounds.push_back(soundDesc(c, s));
     }
     if (field("components")) {
-      if (!j["components"].is_array()) c.fail("\"components\" must be a list");
-      for (auto& cj : j["components"]) o.components.push_back(component(c, cj));
+      if (!v->isArray()) c.fail("\"components\" must be a list");
+      o.components.reserve(v->size());
+      for (auto& cj : *v) o.components.push_back(component(c, cj));
     }
     if (field("children")) {
-      if (!j["children"].is_array()) c.fail("\"children\" must be a list");
-      for (auto& ch : j["children"]) o.children.push_back(object(ch, c.object, depth + 1));
+      if (!v->isArray()) c.fail("\"children\" must be a list");
+      o.children.reserve(v->size());
+      for (auto& ch : *v) o.children.push_back(object(ch, path, depth + 1));
     }
     return o;
   }
 
   ComponentDesc component(Context c, const json& j) {
     c.field = "components";
-    if (!j.is_object() || !j.contains("component")) c.fail("each component needs \"component\": its class name");
+    if (!j.isObject() || !j.contains("component")) c.fail("each component needs \"component\": its class name");
     std::string cls = str(c, j["component"]);
     ComponentDesc d;
     d.cls = registry::findClass(cls);
     if (!d.cls) c.fail("unknown component \"" + cls + "\"");
-    for (auto& [key, v] : j.items()) {
-      if (key == "component") continue;
-      c.field = cls + "." + key;
-      if (key == "enabled") { d.enabled = boolean(c, v); continue; }
+    d.values.reserve(j.size());
+    std::string key, field;
+    for (const JsonMember& m : j.members()) {
+      if (m.key == "component") continue;
+      key = m.key;
+      field = cls + "." + key;
+      c.field = field;
+      if (key == "enabled") { d.enabled = boolean(c, m.value); continue; }
       auto it = d.cls->fields.find(key);
       if (it == d.cls->fields.end()) c.fail("unknown field");
-      d.values.push_back({&it->second, fieldValue(c, it->second.kind, v, refs)});
+      d.values.push_back({&it->second, fieldValue(c, it->second.kind, m.value, refs)});
     }
     return d;
   }
@@ -445,19 +469,26 @@ struct Reader {
 
 void readObjects(Reader& r, const json& list, std::vector<ObjectTemplate>& out) {
   Context c{r.file, "", "objects"};
-  if (!list.is_array()) c.fail("\"objects\" must be a list");
+  if (!list.isArray()) c.fail("\"objects\" must be a list");
+  out.reserve(out.size() + list.size());
   for (auto& o : list) out.push_back(r.object(o, ""));
 }
 
 void readTemplates(Reader& r, const json& list, std::map<std::string, ObjectTemplate>& out) {
   Context c{r.file, "", "templates"};
-  if (!list.is_array()) c.fail("\"templates\" must be a list");
+  if (!list.isArray()) c.fail("\"templates\" must be a list");
   for (auto& o : list) {
     ObjectTemplate t = r.object(o, "");
     std::string n = t.name;
     if (out.count(n)) { c.object = n; c.fail("a template of this name already exists"); }
     out.emplace(n, std::move(t));
   }
+}
+
+// Parses `text` of `file`; a JSON fault names the file, the line and the column.
+void parseJson(JsonDocument& doc, const std::string& file, std::string_view text) {
+  std::string why;
+  if (!doc.parse(text, why)) throw SceneError{file + ": bad JSON: " + why};
 }
 
 }  // namespace
@@ -468,49 +499,47 @@ std::unique_ptr<SceneAsset> parseScene(const std::string& name, const std::strin
   auto scene = std::make_unique<SceneAsset>();
   scene->name = name;
   scene->file = file;
-  Reader r{file, {}, {}, 0};
+  std::vector<PendingRef> refs;
+  std::unordered_set<std::string_view> objectNames;
+  size_t count = 0;
+  // The included files' texts and trees stay until the references have been checked: the names point into them.
+  std::deque<std::string> partTexts;
+  std::deque<JsonDocument> parts;
+  Reader r{file, refs, objectNames, count};
   try {
-    json root;
-    try {
-      root = json::parse(text);
-    } catch (const json::exception& e) {
-      throw SceneError{file + ": bad JSON: " + e.what()};
-    }
+    JsonDocument doc;
+    parseJson(doc, file, text);
+    const json& root = doc.root();
     Context c{file, "", ""};
     onlyKeys(c, root, {"name", "include", "gravity", "objects", "templates", "comment"});
     if (root.contains("gravity")) { c.field = "gravity"; scene->gravity = vec3(c, root["gravity"]); }
     if (root.contains("include")) {
       c.field = "include";
-      if (!root["include"].is_array()) c.fail("\"include\" must be a list of files");
+      if (!root["include"].isArray()) c.fail("\"include\" must be a list of files");
       for (auto& inc : root["include"]) {
         std::string path = str(c, inc);
         if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/'))
           c.fail("included files must lie inside the scenes folder");
         auto body = readFile(path);
         if (!body) c.fail("cannot read included file \"" + path + "\"");
-        json part;
-        try {
-          part = json::parse(*body);
-        } catch (const json::exception& e) {
-          throw SceneError{path + ": bad JSON: " + e.what()};
-        }
-        Reader sub{path, {}, {}, 0};
+        partTexts.push_back(std::move(*body));
+        JsonDocument& part = parts.emplace_back();
+        parseJson(part, path, partTexts.back());
+        Reader sub{path, refs, objectNames, count};
         Context pc{path, "", ""};
-        onlyKeys(pc, part, {"objects", "templates", "comment"});
-        if (part.contains("objects")) readObjects(sub, part["objects"], scene->objects);
-        if (part.contains("templates")) readTemplates(sub, part["templates"], scene->templates);
-        r.refs.insert(r.refs.end(), sub.refs.begin(), sub.refs.end());
-        r.objectNames.insert(sub.objectNames.begin(), sub.objectNames.end());
-        r.count += sub.count;
+        const json& top = part.root();
+        onlyKeys(pc, top, {"objects", "templates", "comment"});
+        if (top.contains("objects")) readObjects(sub, top["objects"], scene->objects);
+        if (top.contains("templates")) readTemplates(sub, top["templates"], scene->templates);
       }
     }
     if (root.contains("objects")) readObjects(r, root["objects"], scene->objects);
     if (root.contains("templates")) readTemplates(r, root["templates"], scene->templates);
-    for (auto& ref : r.refs) {
-      bool ok = ref.templ ? scene->templates.count(ref.name) > 0 : r.objectNames.count(ref.name) > 0;
-      if (!ok) ref.where.fail(std::string("no ") + (ref.templ ? "template" : "object") + " named \"" + ref.name + "\"");
+    for (auto& ref : refs) {
+      bool ok = ref.templ ? scene->templates.count(ref.name) > 0 : objectNames.count(ref.name) > 0;
+      if (!ok) ref.fail(std::string("no ") + (ref.templ ? "template" : "object") + " named \"" + ref.name + "\"");
     }
-    scene->objectCount = r.count;
+    scene->objectCount = count;
   } catch (const SceneError& e) {
     error = e.what;
     return nullptr;
