@@ -2,7 +2,9 @@
 #include "platform/scene_file.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <string_view>
@@ -94,18 +96,30 @@ void flags3(const Context& c, const json& j, bool out[3]) {
   for (int i = 0; i < 3; ++i) out[i] = boolean(c, j[i]);
 }
 
+// Keys mostly differ in length or first letter: those are checked before the bytes are compared.
+inline bool sameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+
 // Reads `key` with `read` into `out` when the object has it; otherwise `out` keeps its default.
 template <class T, class Read>
 void readIf(const Context& c, const json& j, const char* key, T& out, Read read) {
   if (const json* v = j.find(key)) out = read(c, *v);
 }
 
-void onlyKeys(Context c, const json& j, std::initializer_list<std::string_view> keys) {
+// Refuses keys not in `keys`. With `found`, found[i] receives the value of keys[i] (null when absent),
+// so a reader of many keys looks each up once.
+void onlyKeys(Context c, const json& j, std::initializer_list<std::string_view> keys, const json** found = nullptr) {
   if (!j.isObject()) c.fail(std::string("expected an object, got ") + jsonType(j));
+  if (found) std::fill(found, found + keys.size(), nullptr);
   for (const JsonMember& m : j.members()) {
-    bool ok = false;
-    for (std::string_view key : keys) ok = ok || m.key == key;
-    if (!ok) { c.field = ""; c.fail("unknown key \"" + std::string(m.key) + "\""); }
+    size_t i = 0;
+    for (std::string_view key : keys) {
+      if (sameKey(m.key, key)) break;
+      ++i;
+    }
+    if (i == keys.size()) { c.field = ""; c.fail("unknown key \"" + std::string(m.key) + "\""); }
+    if (found) found[i] = &m.value;
   }
 }
 
@@ -385,63 +399,65 @@ struct Reader {
   std::unordered_set<std::string_view>& objectNames;
   size_t& count;
 
-  ObjectTemplate object(const json& j, std::string_view parentPath, int depth = 1) {
+  // Reads the object `j` into `o` (made in place: an object template is large to move).
+  void object(const json& j, std::string_view parentPath, ObjectTemplate& o, int depth = 1) {
     Context c{file, parentPath, ""};
     if (depth > kMaxSceneDepth)
       c.fail("children nested deeper than " + std::to_string(kMaxSceneDepth) + " levels");
     if (!j.isObject()) c.fail(std::string("an object must be a JSON object, got ") + jsonType(j));
-    ObjectTemplate o;
-    const json& name = j["name"];
-    if (name.isNull() && !j.contains("name")) c.fail("an object needs a \"name\"");
-    o.name = str(c, name);
+    const json* name = j.find("name");
+    if (!name) c.fail("an object needs a \"name\"");
+    o.name = str(c, *name);
     std::string path = parentPath.empty() ? o.name : std::string(parentPath) + "/" + o.name;
     c.object = path;
+    enum Key { Name, Tag, Active, Position, Rotation, Scale, ShapeKey, ColorKey, Size, ColliderKey, Body, Ui, Animation,
+               Sounds, Particles, CameraKey, LightKey, SurviveLoads, Components, Children, Comment, KeyCount };
+    const json* at[KeyCount];
     onlyKeys(c, j, {"name", "tag", "active", "position", "rotation", "scale", "shape", "color", "size", "collider",
                     "body", "ui", "animation", "sounds", "particles", "camera", "light", "surviveLoads", "components",
-                    "children", "comment"});
-    objectNames.insert(name.text());
+                    "children", "comment"}, at);
+    objectNames.insert(name->text());
     ++count;
     const json* v = nullptr;
-    auto field = [&](const char* f) { c.field = f; return (v = j.find(f)) != nullptr; };
-    if (field("tag")) o.tag = str(c, *v);
-    if (field("active")) o.active = boolean(c, *v);
-    if (field("position")) o.position = vec3(c, *v);
-    if (field("rotation")) o.rotation = vec3(c, *v);
-    if (field("scale")) o.scale = vec3(c, *v);
-    if (field("surviveLoads")) o.surviveLoads = boolean(c, *v);
-    if (field("shape")) {
+    auto field = [&](Key k, const char* f) { c.field = f; return (v = at[k]) != nullptr; };
+    if (field(Tag, "tag")) o.tag = str(c, *v);
+    if (field(Active, "active")) o.active = boolean(c, *v);
+    if (field(Position, "position")) o.position = vec3(c, *v);
+    if (field(Rotation, "rotation")) o.rotation = vec3(c, *v);
+    if (field(Scale, "scale")) o.scale = vec3(c, *v);
+    if (field(SurviveLoads, "surviveLoads")) o.surviveLoads = boolean(c, *v);
+    if (field(ShapeKey, "shape")) {
       RenderShape r;
       r.shape = shapeFrom(c, str(c, *v));
-      if (field("color")) r.color = color(c, *v);
-      if (field("size")) r.size = vec3(c, *v);
+      if (field(ColorKey, "color")) r.color = color(c, *v);
+      if (field(Size, "size")) r.size = vec3(c, *v);
       o.render = r;
-    } else if (j.contains("color") || j.contains("size")) {
+    } else if (at[ColorKey] || at[Size]) {
       c.field = "color";
       c.fail("\"color\" and \"size\" belong to a \"shape\"");
     }
-    readIf(c, j, "collider", o.collider, colliderDesc);
-    readIf(c, j, "body", o.body, bodyDesc);
-    readIf(c, j, "ui", o.ui, uiElement);
-    readIf(c, j, "animation", o.animation, animatorDesc);
-    readIf(c, j, "particles", o.particles, particleDesc);
-    readIf(c, j, "camera", o.camera, cameraDesc);
-    readIf(c, j, "light", o.light, lightDesc);
-    if (field("sounds")) {
+    if (at[ColliderKey]) o.collider = colliderDesc(c, *at[ColliderKey]);
+    if (at[Body]) o.body = bodyDesc(c, *at[Body]);
+    if (at[Ui]) o.ui = uiElement(c, *at[Ui]);
+    if (at[Animation]) o.animation = animatorDesc(c, *at[Animation]);
+    if (at[Particles]) o.particles = particleDesc(c, *at[Particles]);
+    if (at[CameraKey]) o.camera = cameraDesc(c, *at[CameraKey]);
+    if (at[LightKey]) o.light = lightDesc(c, *at[LightKey]);
+    if (field(Sounds, "sounds")) {
       if (!v->isArray()) c.fail("\"sounds\" must be a list");
       o.sounds.reserve(v->size());
       for (auto& s : *v) o.sounds.push_back(soundDesc(c, s));
     }
-    if (field("components")) {
+    if (field(Components, "components")) {
       if (!v->isArray()) c.fail("\"components\" must be a list");
       o.components.reserve(v->size());
       for (auto& cj : *v) o.components.push_back(component(c, cj));
     }
-    if (field("children")) {
+    if (field(Children, "children")) {
       if (!v->isArray()) c.fail("\"children\" must be a list");
       o.children.reserve(v->size());
-      for (auto& ch : *v) o.children.push_back(object(ch, path, depth + 1));
+      for (auto& ch : *v) object(ch, path, o.children.emplace_back(), depth + 1);
     }
-    return o;
   }
 
   ComponentDesc component(Context c, const json& j) {
@@ -471,14 +487,15 @@ void readObjects(Reader& r, const json& list, std::vector<ObjectTemplate>& out) 
   Context c{r.file, "", "objects"};
   if (!list.isArray()) c.fail("\"objects\" must be a list");
   out.reserve(out.size() + list.size());
-  for (auto& o : list) out.push_back(r.object(o, ""));
+  for (auto& o : list) r.object(o, "", out.emplace_back());
 }
 
 void readTemplates(Reader& r, const json& list, std::map<std::string, ObjectTemplate>& out) {
   Context c{r.file, "", "templates"};
   if (!list.isArray()) c.fail("\"templates\" must be a list");
   for (auto& o : list) {
-    ObjectTemplate t = r.object(o, "");
+    ObjectTemplate t;
+    r.object(o, "", t);
     std::string n = t.name;
     if (out.count(n)) { c.object = n; c.fail("a template of this name already exists"); }
     out.emplace(n, std::move(t));

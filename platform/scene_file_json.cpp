@@ -88,8 +88,10 @@ const JsonValue* JsonValue::find(std::string_view key) const {
   if (type_ != Type::Object) return nullptr;
   // Scene objects hold a handful of keys: a plain scan beats a search there.
   if (size_ <= 8) {
-    for (std::uint32_t i = 0; i < size_; ++i)
-      if (members_[i].key == key) return &members_[i].value;
+    for (std::uint32_t i = 0; i < size_; ++i) {
+      std::string_view k = members_[i].key;
+      if (k.size() == key.size() && (k.empty() || (k[0] == key[0] && std::memcmp(k.data(), key.data(), k.size()) == 0))) return &members_[i].value;
+    }
     return nullptr;
   }
   const JsonMember* end = members_ + size_;
