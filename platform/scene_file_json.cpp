@@ -110,7 +110,7 @@ void* JsonDocument::allocate(std::size_t bytes) {
     // Blocks double from 16 KiB up to 1 MiB, so a large scene takes a few allocations, a small one one.
     std::size_t size = blocks_.empty() ? std::size_t(16) << 10 : std::min(capacity_ * 2, std::size_t(1) << 20);
     size = std::max(size, bytes);
-    blocks_.push_back(std::make_unique<std::byte[]>(size));
+    blocks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[size]));  // not zeroed: every byte is written before it is read
     used_ = 0;
     capacity_ = size;
   }

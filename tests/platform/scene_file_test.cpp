@@ -51,6 +51,7 @@ TEST_P(SceneFileTest, ErrorsNameWhereAndTheGameStaysWhereItWas) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SceneFileTest, ::testing::Values(
     BadScene{R"({"objects": [ {"name": "A" ]})", "bad JSON"},
     BadScene{R"({"objects": [{"name": "A", "position": [0.1e3007, 0, 0]}]})", "\"A\"|position|number 0.1e3007 is out of range"},
+    BadScene{"{\"objects\": [\n  {\"name\": \"A\",}\n]}", "bad JSON|line 2"},
     BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Nope"}]}]})", "\"A\"|unknown component \"Nope\""},
     BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Holder", "sped": 1}]}]})", "\"A\"|Holder.sped|unknown field"},
     BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Holder", "speed": "fast"}]}]})", "\"A\"|Holder.speed|expected a number"},
