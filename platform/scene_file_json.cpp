@@ -335,6 +335,7 @@ private:
       }
     }
     v.type_ = JsonValue::Type::Float;
+    if (shortDecimal(start, negative, v.float_)) return true;
     double d = 0;
     auto [end, ec] = std::from_chars(start, p_, d);
     if (ec == std::errc::result_out_of_range) {
@@ -344,6 +345,37 @@ private:
       return fail("invalid number");
     }
     v.float_ = d;
+    return true;
+  }
+
+  // Most scene numbers are short decimals ("0.55", "-12.5", "1e3"): with at most 15 digits and a power
+  // of ten up to 22 both the digits and the power are exact doubles, so one multiplication or division
+  // rounds once and gives the very double a full conversion gives. Others take the full conversion.
+  bool shortDecimal(const char* start, bool negative, double& out) const {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* q = start + (negative ? 1 : 0);
+    std::uint64_t digits = 0;
+    int count = 0, scale = 0;
+    for (; q < p_ && isDigit(*q); ++q, ++count) digits = digits * 10 + unsigned(*q - '0');
+    if (q < p_ && *q == '.')
+      for (++q; q < p_ && isDigit(*q); ++q, ++count, --scale) digits = digits * 10 + unsigned(*q - '0');
+    if (count > 15) return false;
+    if (q < p_) {  // the exponent
+      ++q;
+      bool minus = *q == '-';
+      if (*q == '+' || *q == '-') ++q;
+      int e = 0;
+      for (; q < p_; ++q) {
+        if (e > 1000) return false;
+        e = e * 10 + (*q - '0');
+      }
+      scale += minus ? -e : e;
+    }
+    if (scale < -22 || scale > 22) return false;
+    double d = double(digits);
+    d = scale < 0 ? d / kPowers[-scale] : d * kPowers[scale];
+    out = negative ? -d : d;
     return true;
   }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 
 #include "platform/scene_file_json.h"
@@ -71,6 +72,7 @@ TEST(SceneJson, TheGrammarsCornersReadAsAGeneralReaderReadsThem) {
       "[0, -0, 7, -7, 18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809]",
       "[1.5, -0.0, 1e3, 1E-2, 2.5e+2, 0.1, 123456789012345678901234567890, 4.9e-324, 1e-400]",
       R"({"a": {"b": [[], {}, [{}]]}, "z": [1, [2, [3]]]})",
+      "[0.1, 0.2, 0.3, 1e22, 1e23, 1e-22, 1e-23, 123456789012345.6, 1234567890123456.5, 9.999999999999999e22, -5e-22]",
   };
   for (const char* t : texts) {
     std::string error;
@@ -78,6 +80,28 @@ TEST(SceneJson, TheGrammarsCornersReadAsAGeneralReaderReadsThem) {
     ASSERT_TRUE(doc.parse(t, error)) << t << ": " << error;
     EXPECT_EQ(difference(doc.root(), json::parse(t)), "") << t;
   }
+}
+
+// Decimals of every length and power, short ones (read on a fast path) and long ones alike, come out
+// as the very doubles a full conversion gives.
+TEST(SceneJson, NumbersReadAsTheNearestDouble) {
+  std::mt19937_64 random(12345);
+  std::string text = "[";
+  for (int i = 0; i < 20000; ++i) {
+    std::string digits = std::to_string(random() % 10 == 0 ? random() : random() % 1000000);
+    digits = digits.substr(0, 1 + random() % digits.size());
+    size_t point = random() % (digits.size() + 1);
+    std::string n = (random() % 2 ? "-" : "") + digits.substr(0, point);
+    if (n.empty() || n == "-") n += "0";
+    if (point < digits.size()) n += "." + digits.substr(point);
+    if (random() % 3 == 0) n += "e" + std::to_string(int(random() % 61) - 30);
+    text += (i ? "," : "") + n;
+  }
+  text += "]";
+  std::string error;
+  JsonDocument doc;
+  ASSERT_TRUE(doc.parse(text, error)) << error;
+  EXPECT_EQ(difference(doc.root(), json::parse(text)), "");
 }
 
 TEST(SceneJson, RefusesWhatIsNotJsonNamingLineAndColumn) {
