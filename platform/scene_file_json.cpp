@@ -24,6 +24,12 @@ int hexDigit(char c) {
   return -1;
 }
 
+// The order of string_view (bytes compared as unsigned), deciding on the first byte where it can.
+bool keyLess(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0]) return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+}
+
 void appendUtf8(std::string& out, std::uint32_t cp) {
   if (cp < 0x80) {
     out += char(cp);
@@ -231,7 +237,7 @@ private:
       for (JsonMember* i = first + 1; i < last; ++i) {
         JsonMember m = *i;
         JsonMember* j = i;
-        for (; j > first && m.key < (j - 1)->key; --j) *j = *(j - 1);
+        for (; j > first && keyLess(m.key, (j - 1)->key); --j) *j = *(j - 1);
         *j = m;
       }
       JsonMember* out = first;

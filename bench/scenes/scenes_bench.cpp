@@ -1,5 +1,5 @@
 // The cost of every scene of the build list: one frame held in the scene, a load once its file has
-// been read (parsed assets kept), and a first load that parses it. Registered from build.json, so a
+// been read (parsed assets kept), a first load that parses it, and the parse of its files alone. Registered from build.json, so a
 // scene that joins the list is measured without touching this file.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/registry.h"
 
@@ -86,6 +87,23 @@ void firstLoadOf(benchmark::State& state, int index) {
   }
 }
 
+// Reading and parsing the scene's file and its included parts alone, nothing built: the share of a
+// first load that is the file's.
+void parseOf(benchmark::State& state, const std::string& name) {
+  const std::string dir = ARCADE_SCENE_DIR;
+  auto part = [&](const std::string& rel) { return readFile(dir + "/" + rel); };
+  for (auto _ : state) {
+    auto text = readFile(dir + "/" + name + ".json");
+    std::string error;
+    auto asset = text ? parseScene(name, "scenes/" + name + ".json", *text, part, error) : nullptr;
+    if (!asset) {
+      state.SkipWithError(("the scene does not parse: " + error).c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(asset.get());
+  }
+}
+
 const bool registered = [] {
   auto names = buildList();
   for (size_t i = 0; i < names.size(); ++i) {
@@ -94,6 +112,7 @@ const bool registered = [] {
     benchmark::RegisterBenchmark(("BM_SceneFrame/" + tag).c_str(), frameIn, index)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("BM_SceneLoad/" + tag).c_str(), loadOf, index)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("BM_SceneFirstLoad/" + tag).c_str(), firstLoadOf, index)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_SceneParse/" + tag).c_str(), parseOf, names[i])->Unit(benchmark::kMicrosecond);
   }
   return true;
 }();
