@@ -1,8 +1,8 @@
 // Reading and checking scene files.
 #include "platform/scene_file.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -15,6 +15,7 @@
 
 namespace arcade {
 
+// The scene reader reads values of the engine's own JSON tree.
 using json = JsonValue;
 
 namespace {
