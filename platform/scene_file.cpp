@@ -473,7 +473,7 @@ std::unique_ptr<SceneAsset> parseScene(const std::string& name, const std::strin
     json root;
     try {
       root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
       throw SceneError{file + ": bad JSON: " + e.what()};
     }
     Context c{file, "", ""};
@@ -491,7 +491,7 @@ std::unique_ptr<SceneAsset> parseScene(const std::string& name, const std::strin
         json part;
         try {
           part = json::parse(*body);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {
           throw SceneError{path + ": bad JSON: " + e.what()};
         }
         Reader sub{path, {}, {}, 0};
