@@ -61,8 +61,12 @@ public:
       if (key(Key::D)) walk(Gate::speed);
       if (key(Key::A)) walk(-Gate::speed);
     } else if constexpr (Self::walking == Walking::Forward) {
-      // A won stage holds the runner at its goal (and the camera it carries) instead of running it off the world.
-      if (stageWon()) return;
+      // A won stage holds the runner at its goal (and the camera it carries) instead of running it off the
+      // world; it stands still, so no stride carries it out of the goal and back in.
+      if (stageWon()) {
+        if (Animator* a = Gate::anim.get()) a->play("idle");
+        return;
+      }
       walk(Gate::speed);
       if (moveright) walk(Self::speed2);
       if (moveleft) walk(Self::speed3);

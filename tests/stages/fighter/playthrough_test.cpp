@@ -130,6 +130,11 @@ TEST_P(FighterCleanRun, EarnsFourOrFiveStarsAndHoldsAtTheGoal) {
   EXPECT_EQ(coinsLeft(late.dump), 0) << "a coin was left behind";
   EXPECT_EQ(litStars(late.dump), c.stars);
   EXPECT_GE(litStars(late.dump), 4);
+  // The goal is entered once: one time bonus, a "+22" every 0.12 s (a fighter swaying in and out of the
+  // goal would start one bonus per entry and drain the clock faster).
+  int popups = 0;
+  for (auto& o : late.dump["objects"]) popups += o["name"] == "popup22";
+  EXPECT_LE(popups, 260 / 7 + 1);
   for (const char* held : {"Fighter", "Main Camera"}) {
     nlohmann::json a = position(early.dump, held), b = position(late.dump, held);
     ASSERT_TRUE(a.is_array() && b.is_array()) << held;
