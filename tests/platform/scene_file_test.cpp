@@ -50,7 +50,7 @@ TEST_P(SceneFileTest, ErrorsNameWhereAndTheGameStaysWhereItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SceneFileTest, ::testing::Values(
     BadScene{R"({"objects": [ {"name": "A" ]})", "bad JSON"},
-    BadScene{R"({"objects": [{"name": "A", "position": [-1e3000, 0, 0]}]})", "bad JSON"},
+    BadScene{R"({"objects": [{"name": "A", "position": [0.1e3007, 0, 0]}]})", "bad JSON|number overflow"},
     BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Nope"}]}]})", "\"A\"|unknown component \"Nope\""},
     BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Holder", "sped": 1}]}]})", "\"A\"|Holder.sped|unknown field"},
     BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Holder", "speed": "fast"}]}]})", "\"A\"|Holder.speed|expected a number"},
