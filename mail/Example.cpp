@@ -3,6 +3,7 @@
 #include "mail/Example.h"
 
 #include "mail/mail_text.h"
+#include "mail/send_failure.h"
 
 namespace arcade {
 
@@ -18,15 +19,12 @@ const std::array<Example::StoredField, 7> Example::storedFields = {{
 
 namespace {
 
-// The outcome as the log shows it; the text for the form.
-std::string reportOutcome(const SendCompletedEventArgs& e) {
-  if (e.Cancelled || e.Error) {
-    const std::string line = "Email not sent: " + e.Error.value_or("the send was cancelled");
-    log::warn(line);
-    return line;
-  }
-  log::info("Email successfully sent.");
-  return "Email successfully sent.";
+bool failed(const SendCompletedEventArgs& e) { return e.Cancelled || e.Error; }
+
+// The outcome in the log.
+void reportOutcome(const SendCompletedEventArgs& e) {
+  if (failed(e)) log::warn("Email not sent: " + e.Error.value_or("the send was cancelled"));
+  else log::info("Email successfully sent.");
 }
 
 }  // namespace
@@ -60,9 +58,9 @@ void Example::sendEmail() {
   const std::string portText = mailtext::trimmed(getText(SMTPPort.get()));
   int port = 0;
   if (!mailtext::readWholeNumber(portText, port)) {
-    const std::string line = "Email not sent: the port \"" + mailtext::printable(portText) + "\" is not a whole number";
-    log::error(line);
-    show(line);
+    const std::string why = "the port \"" + mailtext::printable(portText) + "\" is not a whole number";
+    log::error("Email not sent: " + why);
+    showFailure(mailtext::inPlainWords(why, true));
     return;
   }
   s.SMTPPort = port;
@@ -76,7 +74,7 @@ void Example::sendEmail() {
   else if (attachFile.empty()) summary += "none";
   else summary += "none (no file at that path)";
 
-  show("Sending...");
+  show("Sending...", "");
   SimpleEmailSender::Send(to, subject, body, attachFile,
                           [form = Ref<Example>(this), summary](const std::string& sender, const SendCompletedEventArgs& e) {
                             if (Example* f = form.get()) {
@@ -89,11 +87,23 @@ void Example::sendEmail() {
 }
 
 void Example::SendCompletedCallback(const std::string&, const SendCompletedEventArgs& e) {
-  const std::string line = reportOutcome(e);
-  show(e.Cancelled || e.Error ? line : line + "\n" + sentSummary_);
+  reportOutcome(e);
+  if (failed(e)) showFailure(mailtext::inPlainWords(e.Error.value_or(""), e.Cancelled));
+  else show("Email successfully sent.", sentSummary_);
 }
 
-void Example::show(const std::string& text) { setText(statusText.get(), text); }
+void Example::showFailure(const mailtext::PlainFailure& f) { show("Not sent. " + f.headline + ".", f.detail); }
+
+// The headline on the status line; the detail in its own smaller line, or under the headline when
+// the scene has none.
+void Example::show(const std::string& headline, const std::string& detail) {
+  if (statusDetail.get()) {
+    setText(statusText.get(), headline);
+    setText(statusDetail.get(), detail);
+  } else {
+    setText(statusText.get(), detail.empty() ? headline : headline + "\n" + detail);
+  }
+}
 
 ARCADE_COMPONENT(Example) {
   c.field("SMTPClient", &Example::SMTPClient);
@@ -105,6 +115,7 @@ ARCADE_COMPONENT(Example) {
   c.field("Body", &Example::Body);
   c.field("AttachFile", &Example::AttachFile);
   c.field("statusText", &Example::statusText);
+  c.field("statusDetail", &Example::statusDetail);
   c.method("sendEmail", &Example::sendEmail);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mail/SimpleEmailSender.h"
+#include "mail/send_failure.h"
 #include "platform/game.h"
 
 namespace arcade {
@@ -13,7 +14,8 @@ class Example : public Component {
 public:
   // The input fields, set in the scene.
   Ref<GameObject> SMTPClient, SMTPPort, UserName, UserPass, To, Subject, Body, AttachFile;
-  Ref<GameObject> statusText;  // what was sent, or why not
+  Ref<GameObject> statusText;    // what was sent, or why not, in plain words
+  Ref<GameObject> statusDetail;  // optional: the smaller line under it (what was sent, the mail library's reason)
 
   void start() override;
   void lateUpdate() override;
@@ -29,7 +31,8 @@ private:
   };
   static const std::array<StoredField, 7> storedFields;
 
-  void show(const std::string& text);
+  void show(const std::string& headline, const std::string& detail);
+  void showFailure(const mailtext::PlainFailure& f);
 
   std::array<std::string, 7> lastTexts_;  // the stored fields as of the last frame
   std::string sentSummary_;               // what the send being reported carried

@@ -3,11 +3,9 @@
 
 #include <climits>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "platform/game.h"
-#include <string_view>
 
 #include "platform/game.h"
 

@@ -7,6 +7,7 @@
 #include "core/cabinet/CabinetSettings.h"
 #include "core/cabinet/HighScores.h"
 #include "core/cabinet/initialsentry.h"
+#include "core/menus/stagepause.h"
 #include "core/score/highscores.h"
 #include "core/score/pointsnotdestroy.h"
 
@@ -53,7 +54,9 @@ void cabinetwatch::update() {
   if (keyDown(Key::F2) && CabinetSettings::serviceKey() && !gameRunning &&
       (now == kTitle || now == kMenu))
     loadScene("service");
-  if (keyDown(Key::Escape) && playing) {
+  // A stage with a pause of its own freezes where it is on Escape; leaving for the pause scene is for
+  // the play scenes without one.
+  if (keyDown(Key::Escape) && playing && !findComponent<stagepause>()) {
     pointsnotdestroy::canvas = false;
     loadScene("bombmobile");
   }

@@ -19,6 +19,9 @@ public:
 private:
   bool paused_ = false;
   float scaleBefore_ = 1;  // slow motion stays slow after a resume
+  void letGo();
+
+  Ref<Component> held_;  // the slow-motion recovery, held while paused
 };
 
 }  // namespace arcade

@@ -177,7 +177,8 @@ TEST_F(MailFormTest, PortThatIsNotAWholeNumberLogsAnErrorAndSendsNothing) {
     EXPECT_EQ(line->level, LogLevel::Error);
     EXPECT_EQ(test::logLine("SimpleEmail: Sending Email."), nullptr);
     EXPECT_EQ(SimpleEmailSender::emailSettings.SMTPPort, 0);
-    EXPECT_TRUE(test::startsWith(text("Status"), "Email not sent: the port")) << text("Status");
+    EXPECT_TRUE(test::startsWith(text("Status"), "Not sent. Check the port")) << text("Status");
+    EXPECT_NE(text("Status").find("is not a whole number"), std::string::npos) << text("Status");
   }
   EXPECT_FALSE(SimpleEmailSender::sending());
   EXPECT_TRUE(smtp.received().empty());
@@ -191,6 +192,7 @@ struct ExchangeFailure {
   MailTestServerOptions options;
   std::function<void(MailFormTest&, const MailTestServer&)> change;
   const char* errorMentions;
+  const char* formSays;  // the headline the player reads
 };
 
 void PrintTo(const ExchangeFailure& c, std::ostream* out) { *out << c.name; }
@@ -211,7 +213,10 @@ TEST_P(MailFormFailure, LogsEmailNotSentWithTheReason) {
   ASSERT_NE(line, nullptr);
   EXPECT_NE(line->text.find(c.errorMentions), std::string::npos) << line->text;
   EXPECT_EQ(test::logLine("Email successfully sent."), nullptr);
-  EXPECT_TRUE(test::startsWith(text("Status"), "Email not sent: ")) << text("Status");
+  // The plain words first; the library's reason, as logged, under them.
+  EXPECT_TRUE(test::startsWith(text("Status"), std::string("Not sent. ") + c.formSays)) << text("Status");
+  EXPECT_NE(text("Status").find(line->text.substr(std::string("Email not sent: ").size())), std::string::npos)
+      << text("Status");
   EXPECT_TRUE(smtp.received().empty());
   expectNoPasswordLogged(password);
 }
@@ -232,15 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ExchangeFailure{"WrongPassword", {}, [](MailFormTest& t, const MailTestServer&) {
                           t.type("Password", "not the password");
-                        }, "535"},
-        ExchangeFailure{"RefusedRecipient", refusing(kRecipient), [](MailFormTest&, const MailTestServer&) {}, "550"},
+                        }, "535", "The server refused the login"},
+        ExchangeFailure{"RefusedRecipient", refusing(kRecipient), [](MailFormTest&, const MailTestServer&) {}, "550",
+                        "Check the address"},
         ExchangeFailure{"UnreachablePort", {}, [](MailFormTest& t, const MailTestServer&) {
                           t.type("Port", std::to_string(test::unusedLocalPort()));
-                        }, "connect"},
-        ExchangeFailure{"ServerWithoutStarttls", withoutStarttls(), [](MailFormTest&, const MailTestServer&) {}, "STARTTLS"},
+                        }, "connect", "Could not reach the mail server"},
+        ExchangeFailure{"ServerWithoutStarttls", withoutStarttls(), [](MailFormTest&, const MailTestServer&) {}, "STARTTLS",
+                        "The mail server offers no secure connection"},
         ExchangeFailure{"UntrustedCertificate", {}, [](MailFormTest& t, const MailTestServer&) {
                           t.e->settings().set("mail.extra_ca_file", "");
-                        }, "certificate"}),
+                        }, "certificate", "The mail server's certificate is not trusted"}),
     [](const ::testing::TestParamInfo<ExchangeFailure>& info) { return std::string(info.param.name); });
 
 // ---- input that would change the SMTP exchange ------------------------------------------------
@@ -252,18 +259,19 @@ TEST_F(MailFormTest, LineBreaksInRecipientSubjectOrUserNameAreRefusedBeforeAnyth
     const char* field;
     std::string text;
     const char* reasonMentions;
+    const char* formSays;
   };
   const std::string user = MailTestServer::kUser;
   const Case cases[] = {
-      {"To", std::string(kRecipient) + "\r\nBcc: everyone@example.net", "recipient"},
-      {"To", std::string(kRecipient) + "\nRCPT TO:<other@example.net>", "recipient"},
-      {"To", std::string(kRecipient) + "\rDATA", "recipient"},
-      {"To", std::string(kRecipient) + "\r\n", "recipient"},  // the recipient is not trimmed
-      {"Subject", "Hi\r\nBcc: everyone@example.net", "subject"},
-      {"Subject", "Hi\n\nA forged body", "subject"},
-      {"User", user + "\r\nRSET", "user name"},
-      {"User", user + "\nQUIT", "user name"},
-      {"Server", "127.0.0.1\r\nHELO evil", "server"},
+      {"To", std::string(kRecipient) + "\r\nBcc: everyone@example.net", "recipient", "Check the address"},
+      {"To", std::string(kRecipient) + "\nRCPT TO:<other@example.net>", "recipient", "Check the address"},
+      {"To", std::string(kRecipient) + "\rDATA", "recipient", "Check the address"},
+      {"To", std::string(kRecipient) + "\r\n", "recipient", "Check the address"},  // the recipient is not trimmed
+      {"Subject", "Hi\r\nBcc: everyone@example.net", "subject", "Check the subject"},
+      {"Subject", "Hi\n\nA forged body", "subject", "Check the subject"},
+      {"User", user + "\r\nRSET", "user name", "Check the user name"},
+      {"User", user + "\nQUIT", "user name", "Check the user name"},
+      {"Server", "127.0.0.1\r\nHELO evil", "server", "Check the mail server's name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " \"" + c.text + "\"");
@@ -283,7 +291,7 @@ TEST_F(MailFormTest, LineBreaksInRecipientSubjectOrUserNameAreRefusedBeforeAnyth
     for (const auto& l : log::lines()) EXPECT_EQ(l.text.find_first_of("\r\n"), std::string::npos) << l.text;
     EXPECT_FALSE(SimpleEmailSender::sending());
     e->runFrames(2);
-    EXPECT_TRUE(test::startsWith(text("Status"), "Email not sent: ")) << text("Status");
+    EXPECT_TRUE(test::startsWith(text("Status"), std::string("Not sent. ") + c.formSays)) << text("Status");
   }
   EXPECT_TRUE(smtp.received().empty());
   EXPECT_TRUE(smtp.logins().empty());

@@ -43,12 +43,14 @@ TEST_F(MailSceneTest, FormFieldsAreWiredLabelledAndThePasswordIsMasked) {
     EXPECT_FALSE(getText(e.find(label)).empty()) << label;
   }
   ASSERT_NE(form->statusText.get(), nullptr);
+  ASSERT_NE(form->statusDetail.get(), nullptr);
 }
 
 TEST_F(MailSceneTest, SendButtonReportsOnTheFormWhyNothingWasSent) {
   ASSERT_TRUE(e.press(e.find("SendButton")));
   EXPECT_NE(test::logLine("Email not sent: the port"), nullptr);
-  EXPECT_TRUE(test::startsWith(getText(e.find("MailStatus")), "Email not sent: the port"));
+  EXPECT_EQ(getText(e.find("MailStatus")), "Not sent. Check the port: a number such as 587.");
+  EXPECT_EQ(getText(e.find("MailStatusDetail")), "the port \"\" is not a whole number");
 }
 
 TEST_F(MailSceneTest, StoreNameButtonSetsTheNameTheRaceShows) {

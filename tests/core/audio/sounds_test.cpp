@@ -18,7 +18,7 @@ const std::vector<std::string> kEffectNames = {
     "lose", "countdown", "explosion", "engine", "crash", "shoot", "boost", "ambience", "whoosh"};
 
 const std::vector<std::string> kMusicNames = {
-    "title", "stage1", "stage2", "stage3", "stage4", "menu", "boss", "race",
+    "title", "stage1", "stage2", "stage3", "stage4", "menu", "boss", "race", "battle", "obstacles", "runner", "duel", "minigame", "weapon",
     "jukebox1", "jukebox2", "jukebox3", "jukebox4", "jukebox5", "jukebox6", "jukebox7", "jukebox8", "jukebox9"};
 
 double seconds(const Clip& c) { return double(c.samples.size()) / c.sampleRate; }

@@ -1,5 +1,5 @@
 // The runner stages played from their input scripts: the keyboard runner finishes "bombscene1" and its
-// time is stored as the best, and the touch runner's finish leads to the touch race.
+// time is stored as the best, and the touch runner's finish leads to the touch race, even from the air.
 #include "tests/support/headless_play.h"
 
 namespace arcade {
@@ -32,6 +32,17 @@ TEST_F(RunnerPlaythrough, TouchRunnerReachesTheRaceTwoSecondsAfterItsFinish) {
   ASSERT_EQ(loads.size(), 2u) << loads.dump();
   EXPECT_EQ(loads[1]["name"], "racemobile");
   EXPECT_GT(r.dump["prefs"]["abc"]["value"].get<int>(), 60);
+}
+
+// JUMP also pushes in the air, so a player can keep the runner up for the whole course: it meets the
+// course's ceiling, still crosses the finish and stops there (no running off the end of the world).
+TEST_F(RunnerPlaythrough, TouchRunnerKeptInTheAirStillFinishes) {
+  Outcome r = play(16, "stages/runner/minigame3_fly.txt", 3000);
+  ASSERT_EQ(r.code, 0);
+  ASSERT_TRUE(r.dump.is_object());
+  const auto& loads = r.dump["scene_loads"];
+  ASSERT_EQ(loads.size(), 2u) << "the finish was flown over: " << loads.dump();
+  EXPECT_EQ(loads[1]["name"], "racemobile");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Playthroughs of the vehicle, boss and obstacle stages in the headless runner: each stage's input
-// script wins it from its start (the next build index loaded, no hit taken), each lose script ends on
-// the title scene through the continue countdown; and the helicopter stage keeps a flat object count
+// Playthroughs of the vehicle, boss, race, battle and obstacle stages in the headless runner: each
+// stage's input script wins it from its start (the next build index loaded, no hit taken, the stars a
+// clean run earns, or no rating where the clock alone decides), each lose script ends on the title
+// scene through the continue countdown; and the helicopter stage keeps a flat object count
 // and memory for its whole minute of gunfire.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -28,7 +29,22 @@ struct Playthrough {
   int progress;      // "LevelPassed" afterwards, 0: none written
   const char* hurt;  // the object whose "damage" / "crash" states count the hits
   int hits;          // hits taken, at least (a loss) or exactly 0 (a win)
+  int stars;         // a win: the stars lit just before the next stage loads; kNoRating: no panel at all
 };
+
+constexpr int kNoRating = -1;
+
+// The stars lit and whether a rating panel shows, in the dump of a run stopped just before a hand-over.
+std::pair<int, bool> rating(const nlohmann::json& dump) {
+  int lit = 0;
+  bool panel = false;
+  for (auto& o : dump["objects"]) {
+    const std::string name = o["name"];
+    lit += name.size() == 5 && name.starts_with("Star") && name[4] >= '1' && name[4] <= '5';
+    panel = panel || name == "RatingPanel";
+  }
+  return {lit, panel};
+}
 
 class StagePlaythrough : public ::testing::TestWithParam<Playthrough> {
 protected:
@@ -62,18 +78,34 @@ TEST_P(StagePlaythrough, ScriptPlaysTheStageFromItsStart) {
   } else {
     EXPECT_FALSE(d["prefs"].contains("LevelPassed"));
   }
+  if (r.next == 0) return;
+  // The same run stopped in the last frame of the won stage: the rating it ended on.
+  Playthrough before = r;
+  before.frames = end - 1;
+  nlohmann::json last = play(before);
+  ASSERT_EQ(last["scene_loads"].size(), 1u);
+  const auto [lit, panel] = rating(last);
+  if (r.stars == kNoRating) {
+    EXPECT_FALSE(panel) << "a stage won on the clock alone shows no stars";
+    EXPECT_EQ(lit, 0);
+  } else {
+    EXPECT_TRUE(panel);
+    EXPECT_EQ(lit, r.stars) << "a clean run";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StagePlaythrough, ::testing::Values(
-    Playthrough{"vehicle/stage4_win.txt", 5, 2000, 6, 4, "Vehicle", 0},
-    Playthrough{"vehicle/stage4_lose.txt", 5, 3600, 0, 0, "Vehicle", 3},
-    Playthrough{"boss/stage5_win.txt", 6, 3400, 7, 0, "Fighter", 0},
-    Playthrough{"boss/stage5_lose.txt", 6, 1300, 0, 0, "Fighter", 3},
-    Playthrough{"boss/stage7_win.txt", 8, 4000, 9, 0, "Fighter", 0},
-    Playthrough{"boss/stage7_lose.txt", 8, 1400, 0, 0, "Fighter", 3},
-    Playthrough{"obstacles/stage9_win.txt", 10, 1800, 11, 6, "Fighter", 0},
-    Playthrough{"obstacles/stage9_lose.txt", 10, 1900, 0, 0, "Fighter", 3},
-    Playthrough{"vehicle/minigame6_win.txt", 19, 2300, 20, 0, "Car", 0}),
+    Playthrough{"vehicle/stage4_win.txt", 5, 2000, 6, 4, "Vehicle", 0, 5},
+    Playthrough{"vehicle/stage4_lose.txt", 5, 3600, 0, 0, "Vehicle", 3, 0},
+    Playthrough{"boss/stage5_win.txt", 6, 3400, 7, 0, "Fighter", 0, kNoRating},
+    Playthrough{"boss/stage5_lose.txt", 6, 1300, 0, 0, "Fighter", 3, 0},
+    Playthrough{"boss/stage7_win.txt", 8, 4000, 9, 0, "Fighter", 0, kNoRating},
+    Playthrough{"boss/stage7_lose.txt", 8, 1400, 0, 0, "Fighter", 3, 0},
+    Playthrough{"racing/stage6_win.txt", 7, 2300, 8, 5, "PlayerCar", 0, 5},
+    Playthrough{"battle/stage8_win.txt", 9, 3000, 10, 0, "Fighter", 0, kNoRating},
+    Playthrough{"obstacles/stage9_win.txt", 10, 1800, 11, 6, "Fighter", 0, 4},
+    Playthrough{"obstacles/stage9_lose.txt", 10, 1900, 0, 0, "Fighter", 3, 0},
+    Playthrough{"vehicle/minigame6_win.txt", 19, 2300, 20, 0, "Car", 0, kNoRating}),
     [](const ::testing::TestParamInfo<Playthrough>& i) {
       std::string s = i.param.script;
       s = s.substr(s.find('/') + 1);
@@ -116,7 +148,7 @@ TEST(HelicopterStage, MinuteOfGunfireKeepsObjectsAndMemoryFlat) {
   };
   run(5 * 60);
   const auto [objectsAt5, effectsAt5] = liveObjects(e);
-  const long memoryAt5 = residentBytes();
+  [[maybe_unused]] const long memoryAt5 = residentBytes();
   run(55 * 60 - 10);  // up to the win, before the next stage loads
   ASSERT_EQ(e.activeIndex(), 8);
   const auto [objectsAt60, effectsAt60] = liveObjects(e);
