@@ -1,6 +1,9 @@
 // The stage-number label.
 #include "core/stage/LevelNumberScript.h"
 
+#include <algorithm>
+
+#include "core/stage/LevelControlScript.h"
 #include "core/stage/leevelscript.h"
 
 namespace arcade {
@@ -15,6 +18,19 @@ void LevelNumberScript::update() {
   setText(text, "  " + formatNumber(sceneIndex));
 }
 
-ARCADE_COMPONENT(LevelNumberScript) {}
+void LevelNumberScript::onDisable() {
+  // A first clear hides the number (a lost stage hides it too, under "GAME OVER": that one stays hidden).
+  LevelControlScript* stage = LevelControlScript::instance.get();
+  GameObject* label = caption.get();
+  GameObject* self = gameObject();
+  if (captioned_ || !stage || !stage->timestop || !label || !label->ui || !self->ui) return;
+  captioned_ = true;
+  // The caption widens over the number's place, so "STAGE 1" reads on one line where both stood.
+  if (label->ui->anchor == self->ui->anchor)
+    label->ui->size.x = std::max(label->ui->size.x, self->ui->offset.x + self->ui->size.x - label->ui->offset.x);
+  setText(label, getText(label) + " " + formatNumber(sceneIndex));
+}
+
+ARCADE_COMPONENT(LevelNumberScript) { c.field("caption", &LevelNumberScript::caption); }
 
 }  // namespace arcade

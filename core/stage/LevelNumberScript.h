@@ -11,9 +11,15 @@ public:
 
   GameObject* text = nullptr;  // its own label
   int sceneIndex = 0;          // the number shown
+  Ref<GameObject> caption;     // the "STAGE" label beside it, set in the scene: it takes the number over
+                               // when a won stage hides this label, so the stage stays named
 
   void start() override;
   void update() override;
+  void onDisable() override;
+
+private:
+  bool captioned_ = false;  // the caption already carries the number
 };
 
 }  // namespace arcade

@@ -9,6 +9,7 @@
 //
 // and inherits its class-wide gate struct from core/shared/players.h through the template.
 #pragma once
+#include "core/stage/LevelControlScript.h"
 #include "platform/game.h"
 #include "stages/fighter/threeD.h"
 
@@ -60,6 +61,12 @@ public:
       if (key(Key::D)) walk(Gate::speed);
       if (key(Key::A)) walk(-Gate::speed);
     } else if constexpr (Self::walking == Walking::Forward) {
+      // A won stage holds the runner at its goal (and the camera it carries) instead of running it off the
+      // world; it stands still, so no stride carries it out of the goal and back in.
+      if (stageWon()) {
+        if (Animator* a = Gate::anim.get()) a->play("idle");
+        return;
+      }
       walk(Gate::speed);
       if (moveright) walk(Self::speed2);
       if (moveleft) walk(Self::speed3);
@@ -100,6 +107,10 @@ protected:
     isGrounded = false;
   }
   static void startPaces() {}
+  static bool stageWon() {
+    LevelControlScript* stage = LevelControlScript::instance.get();
+    return stage && stage->timestop;
+  }
 
   Rigidbody* body_ = nullptr;
 };

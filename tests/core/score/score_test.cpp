@@ -54,6 +54,29 @@ TEST_F(ScoreTest, LabelsShowFloatsWithoutTrailingZerosAndOZeroesTheShownBest) {
   EXPECT_EQ(e.prefs().getFloat("abc"), 300);  // the stored key waits for the next record
 }
 
+TEST_F(ScoreTest, AClearedScoreFlashesThePointsLabelForAMomentARiseDoesNot) {
+  load(R"({"name": "Score", "ui": {"color": [0.9, 0.9, 1]}, "components": [{"component": "highscores"}]})");
+  const Color own = e.find("Score")->ui->color;
+  auto flashing = [&] {
+    // Over a few frames the blink shows the warning colour at least once.
+    bool red = false;
+    for (int i = 0; i < 12; ++i) {
+      e.runFrames(1);
+      const Color c = e.find("Score")->ui->color;
+      red = red || (c.r == 1 && c.g < 0.5f);
+    }
+    return red;
+  };
+  highscores::highscore = 350;
+  EXPECT_FALSE(flashing()) << "a rise is no loss";
+  highscores::highscore = 0;  // a hit closes the run
+  EXPECT_TRUE(flashing());
+  EXPECT_EQ(getText(e.find("Score")), "Points 0");
+  e.runFrames(int(highscores::lostFlash * 60));
+  EXPECT_EQ(e.find("Score")->ui->color, own);
+  EXPECT_FALSE(flashing()) << "it flashes once per loss";
+}
+
 TEST_F(ScoreTest, FirstRunBestIsAHundredAndOnlyAHigherRunningScoreReplacesIt) {
   EXPECT_EQ(pointsrecord::points, 80);
   load(R"({"name": "Record", "components": [{"component": "pointsrecord2"}]})");

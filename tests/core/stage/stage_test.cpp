@@ -224,6 +224,46 @@ INSTANTIATE_TEST_SUITE_P(Stage, StageNumber,
                                            NumberCase{14, "minigameson", "  1"}, NumberCase{15, "minigameson", "  2"},
                                            NumberCase{14, "minigamesoff", "  13"}, NumberCase{14, "", "  13"}));
 
+// A first clear hides the number beside "STAGE"; the caption takes the number over, on one line where both
+// stood, so the stage stays named under the win text. A loss (GAME OVER) and a stage cleared before keep
+// the caption as it is.
+struct KeptNumberCase {
+  int storedProgress;
+  bool win;
+  bool numberShown;
+  const char* caption;
+};
+
+class StageNumberKept : public ::testing::TestWithParam<KeptNumberCase> {};
+
+TEST_P(StageNumberKept, AfterTheEndOfTheStage) {
+  const KeptNumberCase& c = GetParam();
+  StageWorld w;
+  w.e.prefs().setInt("LevelPassed", c.storedProgress);
+  w.stage(3);
+  w.load(3);
+  w.e.runFrames(1);
+  const float captionWidth = w.e.find("StageCaption")->ui->size.x;
+  if (c.win) {
+    controller().youWin();
+    controller().youWin();  // the clock watchers call it again and again
+  } else {
+    controller().youLose();
+  }
+  w.e.runFrames(2);
+  EXPECT_EQ(w.shown("LevelNumber"), c.numberShown);
+  EXPECT_EQ(w.text("StageCaption"), c.caption);
+  const UIElement& caption = *w.e.find("StageCaption")->ui;
+  const UIElement& number = *w.e.findAny("LevelNumber")->ui;
+  if (!c.numberShown && c.win) EXPECT_GE(caption.offset.x + caption.size.x, number.offset.x + number.size.x);
+  else EXPECT_EQ(caption.size.x, captionWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage, StageNumberKept,
+                         ::testing::Values(KeptNumberCase{0, true, false, "STAGE 2"},
+                                           KeptNumberCase{5, true, true, "STAGE"},
+                                           KeptNumberCase{0, false, false, "STAGE"}));
+
 // The level select on a menu scene: six buttons, each loading its own build index.
 std::string levelSelect() {
   std::string objects = R"({"name": "Menu", "components": [{"component": "MainManuControlScript",

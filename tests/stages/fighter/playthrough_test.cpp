@@ -80,10 +80,73 @@ TEST_P(FighterStageWin, ScriptWinsTheStageFromItsStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fighter, FighterStageWin, ::testing::Values(
-    Win{"stage1_win.txt", 2, 2300, 1, true, true},
-    Win{"stage2_win.txt", 3, 2000, 2, true, true},
-    Win{"stage3_win.txt", 4, 2700, 3, true, true}),
+    Win{"stage1_win.txt", 2, 1500, 1, true, true},
+    Win{"stage2_win.txt", 3, 1660, 2, true, true},
+    Win{"stage3_win.txt", 4, 1200, 3, true, true}),
     [](const ::testing::TestParamInfo<Win>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
+
+// A clean run (no heart lost, every coin, no dawdling) is worth four or five stars on every fighter stage,
+// and the fighter, with the camera it carries, stays at the goal while the stars light up.
+struct CleanRun {
+  const char* script;
+  int scene;
+  int winFrame;  // about when the script reaches the goal
+  int stars;     // what the script earns
+};
+
+class FighterCleanRun : public FighterPlaythrough, public ::testing::WithParamInterface<CleanRun> {
+protected:
+  static int litStars(const nlohmann::json& dump) {
+    int n = 0;
+    for (auto& o : dump["objects"]) {
+      const std::string name = o["name"];
+      n += name.size() == 5 && name.starts_with("Star");  // Star1..Star5, not their slots
+    }
+    return n;
+  }
+  static int coinsLeft(const nlohmann::json& dump) {
+    int n = 0;
+    for (auto& o : dump["objects"])
+      for (auto& c : o["components"]) n += c == "universalscore";
+    return n;
+  }
+  static nlohmann::json position(const nlohmann::json& dump, const std::string& name) {
+    for (auto& o : dump["objects"])
+      if (o["name"] == name) return o["position"];
+    return nullptr;
+  }
+};
+
+TEST_P(FighterCleanRun, EarnsFourOrFiveStarsAndHoldsAtTheGoal) {
+  const CleanRun& c = GetParam();
+  // Shortly after the win, and again just before the next stage loads (5 s after it).
+  Outcome early = play(c.scene, c.script, c.winFrame + 30);
+  Outcome late = play(c.scene, c.script, c.winFrame + 260);
+  ASSERT_EQ(late.code, 0);
+  ASSERT_EQ(late.dump["scene_loads"].size(), 1u) << "the stage ended before its stars were counted";
+  EXPECT_TRUE(played(early.dump, "GoalSound", "win")) << "the goal was not reached by frame " << c.winFrame;
+  EXPECT_EQ(hits(late.dump), 0);
+  EXPECT_EQ(late.dump["fields"]["hearts.health"], 3);
+  EXPECT_EQ(coinsLeft(late.dump), 0) << "a coin was left behind";
+  EXPECT_EQ(litStars(late.dump), c.stars);
+  EXPECT_GE(litStars(late.dump), 4);
+  // The goal is entered once: one time bonus, a "+22" every 0.12 s (a fighter swaying in and out of the
+  // goal would start one bonus per entry and drain the clock faster).
+  int popups = 0;
+  for (auto& o : late.dump["objects"]) popups += o["name"] == "popup22";
+  EXPECT_LE(popups, 260 / 7 + 1);
+  for (const char* held : {"Fighter", "Main Camera"}) {
+    nlohmann::json a = position(early.dump, held), b = position(late.dump, held);
+    ASSERT_TRUE(a.is_array() && b.is_array()) << held;
+    EXPECT_NEAR(a[0].get<float>(), b[0].get<float>(), 0.1f) << held << " moved on after the goal";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fighter, FighterCleanRun, ::testing::Values(
+    CleanRun{"stage1_win.txt", 2, 1165, 5},   // D held all the way
+    CleanRun{"stage2_win.txt", 3, 1325, 4},   // at the runner's own pace, D only over the wide pit
+    CleanRun{"stage3_win.txt", 4, 875, 5}),   // the treadmill sets the pace; the +5 s clock is taken
+    [](const ::testing::TestParamInfo<CleanRun>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
 
 TEST_F(FighterPlaythrough, ThreeHeartsLostOnHazardsEndOnTheTitleThroughTheCountdown) {
   Outcome r = play(2, "stage1_lose.txt", 1700);
