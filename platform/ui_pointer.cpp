@@ -86,7 +86,8 @@ public:
 
 private:
   using Rects = std::vector<ScreenRect>;
-  bool fits(const Rects& cand, const std::vector<char>& changed) const;
+  // gap: how far a grown element keeps from one that was not that close already.
+  bool fits(const Rects& cand, const std::vector<char>& changed, float gap = 0) const;
   void keep(const Rects& cand, const std::vector<char>& changed, float scaleBy);
   float need(int group, float minPx) const;
   bool growGroup(int group, float by);
@@ -98,13 +99,16 @@ private:
   Rects rects_;
 };
 
-bool Arrangement::fits(const Rects& cand, const std::vector<char>& changed) const {
+bool Arrangement::fits(const Rects& cand, const std::vector<char>& changed, float gap) const {
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!changed[i] || !items_[i].solid) continue;
     if (items_[i].baseInside && !inside(cand[i], w_, h_)) return false;
     for (size_t j = 0; j < items_.size(); ++j) {
       if (j == i || !items_[j].solid || (changed[j] && j < i)) continue;
       if (overlaps(cand[i], cand[j]) && !overlaps(items_[i].base, items_[j].base)) return false;
+      if (gap <= 0) continue;
+      auto widened = [gap](const ScreenRect& c) { return ScreenRect{c.x - gap, c.y - gap, c.w + 2 * gap, c.h + 2 * gap}; };
+      if (overlaps(widened(cand[i]), cand[j]) && !overlaps(widened(rects_[i]), rects_[j])) return false;
     }
   }
   return true;
@@ -269,7 +273,7 @@ void Arrangement::growAlone(size_t i, float minPx) {
         }
         Rects cand = rects_;
         cand[i] = n;
-        if (fits(cand, changed)) {
+        if (fits(cand, changed, 4 * s_)) {
           rects_ = cand;
           return true;
         }
