@@ -37,23 +37,29 @@ Mat4 viewMatrix(const GameObject& cam) {
 namespace {
 // Half the view's height at unit distance. A window narrower than 16:9 (a 4:3 monitor) keeps the
 // width the camera shows at 16:9 and sees more above and below instead, so a side view keeps the
-// player and what lies ahead of them. A phone held upright would then see three times the height,
-// most of it empty sky and the ground beneath: the view grows to at most kTallest times its 16:9
-// height and gives up some width instead (the centre 60% of it at 9:16, still well past the fighter).
+// player and what lies ahead of them. On a phone held upright a view over a lane steered from the
+// bottom buttons (Camera::lift set) would then see three times the height, most of it empty sky and
+// the ground beneath: it grows to at most kTallest times its 16:9 height and gives up some width
+// instead (the centre 60% of it at 9:16, still well past the fighter). Other views (a battlefield, a
+// race) keep their whole width.
 constexpr float kWidest = 16.0f / 9.0f, kTallest = 1.9f;
 // How many times its 16:9 height the view shows.
-float tallness(float aspect) { return aspect > 0 && aspect < kWidest ? std::min(kWidest / aspect, kTallest) : 1; }
+float tallness(const GameObject& cam, float aspect) {
+  if (aspect <= 0 || aspect >= kWidest) return 1;
+  const bool lane = cam.camera && cam.camera->lift > 0;
+  return lane ? std::min(kWidest / aspect, kTallest) : kWidest / aspect;
+}
 
 float halfHeight(const GameObject& cam, float aspect) {
   float t = std::tan((cam.camera ? cam.camera->fov : 60) * 3.14159265f / 360.0f);
-  return t * tallness(aspect);
+  return t * tallness(cam, aspect);
 }
 
 // How far (in shares of the screen's height) the picture moves up so that what the view shows at
 // 16:9 stays above the band Camera::lift keeps clear. A taller view already shows that much below it.
 float lift(const GameObject& cam, float aspect) {
   if (!cam.camera || cam.camera->lift <= 0) return 0;
-  const float below = cam.camera->orthographic ? 0 : (1 - 1 / tallness(aspect)) / 2;
+  const float below = cam.camera->orthographic ? 0 : (1 - 1 / tallness(cam, aspect)) / 2;
   return std::max(0.0f, cam.camera->lift - below);
 }
 }  // namespace

@@ -3,6 +3,8 @@
 // raised above the bottom buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/camera.h"
 #include "platform/game.h"
 #include "platform/ui_pointer.h"
@@ -156,11 +158,25 @@ TEST(CameraLift, TheViewRisesAboveTheBottomBandAndTheRayFollows) {
   EXPECT_NEAR(raised.y - plain.y, 0.2f * 720, 0.5f);
   Ray ray = screenRay(cam, raised, 1280, 720);
   EXPECT_NEAR(ray.direction.y, 0, 1e-4f) << "the ray through the raised point still meets it";
-  // An upright window's view already shows more than the band below its 16:9 picture.
+  // An upright window's view already shows more than the band below its 16:9 picture: no rise.
   ASSERT_TRUE(worldToScreen(cam, ahead, 720, 1280, raised));
-  cam.camera->lift = 0;
-  ASSERT_TRUE(worldToScreen(cam, ahead, 720, 1280, plain));
-  EXPECT_NEAR(raised.y, plain.y, 0.01f);
+  EXPECT_NEAR(raised.y, 640, 0.01f);
+}
+
+TEST(CameraLift, AnUprightLaneViewGivesUpWidthForLessHeight) {
+  GameObject cam("Main Camera");
+  cam.camera = std::make_unique<Camera>();
+  // A point at the right edge of what the camera shows at 16:9.
+  const float t = std::tan(30 * 3.14159265f / 180);
+  const Vec3 edge{10 * t * 16 / 9 * 0.9f, 0, 10};
+  Vec2 p;
+  ASSERT_TRUE(worldToScreen(cam, edge, 720, 1280, p));
+  EXPECT_LT(p.x, 720) << "a view without bottom buttons keeps the whole 16:9 width";
+  cam.camera->lift = 0.1f;
+  ASSERT_TRUE(worldToScreen(cam, edge, 720, 1280, p));
+  EXPECT_GT(p.x, 720) << "a lane view shows the middle of it, larger";
+  ASSERT_TRUE(worldToScreen(cam, edge, 1280, 720, p));
+  EXPECT_LT(p.x, 1280) << "at 16:9 nothing changes sideways";
 }
 
 }  // namespace
