@@ -250,9 +250,7 @@ bool Arrangement::growGroup(int group, float by) {
       both[i] = 1;
     }
   if (!fits(lifted, both)) return false;
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (changed[i] && !items_[i].ui->stretch) items_[i].scale *= by;
-  rects_ = lifted;
+  keep(lifted, changed, by);
   return true;
 }
 
@@ -327,6 +325,18 @@ void Arrangement::growTargets(float minPx) {
 }  // namespace
 
 void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
+  // The arrangement depends on the screen and on where and how each element is placed, not on its
+  // text: while none of that changes (most frames), the last one stands.
+  std::vector<float> key{screen.w, screen.h, screen.pixelsPerMm};
+  for (const auto& obj : engine.objects()) {
+    if (!obj->ui || obj->destroyed() || obj->ui->kind == UIKind::Text3D) continue;
+    const UIElement& ui = *obj->ui;
+    key.insert(key.end(), {float(obj->id()), float(int(ui.anchor)), float(int(ui.kind)), ui.offset.x, ui.offset.y, ui.size.x,
+                           ui.size.y, float(ui.stretch) + 2.0f * float(ui.stacks) + 4.0f * float(ui.onDown.empty()) +
+                                          8.0f * float(obj->activeInHierarchy())});
+  }
+  if (key == key_) return;
+  key_ = std::move(key);
   screen_ = screen;
   placed_.clear();
   Arrangement a(screen);

@@ -96,6 +96,7 @@ private:
   std::unordered_map<const GameObject*, Placed> placed_;
   UiScreen screen_;
   float bottomBand_ = 0;
+  std::vector<float> key_;  // what the arrangement was made from
 };
 
 class UiPointers {
