@@ -147,6 +147,22 @@ TEST_F(Layout, TheBottomBandCountsTheHeldButtonsInTheBottomCorners) {
   EXPECT_EQ(layout.bottomBand(), 0) << "a click button does not steer over a lane";
 }
 
+TEST_F(Layout, AMovedOrHiddenElementIsArrangedAgain) {
+  load(kStage);
+  arrange(720, 1280);
+  const ScreenRect before = at("Left");
+  const float band = layout.bottomBand();
+  e.findAny("Left")->ui->offset.y = -300;
+  arrange(720, 1280);
+  EXPECT_LT(at("Left").y, before.y - 100) << "a kept arrangement would leave it where it was";
+  e.findAny("Left")->setActive(false);
+  e.findAny("Right")->setActive(false);
+  arrange(720, 1280);
+  EXPECT_LT(layout.bottomBand(), band) << "hidden steering buttons leave the lane free";
+  arrange(1280, 720);
+  EXPECT_EQ(at("Caption").y, layoutRect(*e.findAny("Caption")->ui, 1280, 720).y) << "a new screen is arranged anew";
+}
+
 TEST(CameraLift, TheViewRisesAboveTheBottomBandAndTheRayFollows) {
   GameObject cam("Main Camera");
   cam.camera = std::make_unique<Camera>();
