@@ -1,6 +1,7 @@
 // View, projection and the ray through a screen point.
 #include "platform/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/object.h"
@@ -34,13 +35,32 @@ Mat4 viewMatrix(const GameObject& cam) {
 }
 
 namespace {
-// Half the view's height at unit distance. A window narrower than 16:9 (a 4:3 monitor, a phone held
-// upright) keeps the width the camera shows at 16:9 and sees more above and below instead, so a side
-// view keeps the player and what lies ahead of them.
+// Half the view's height at unit distance. A window narrower than 16:9 (a 4:3 monitor) keeps the
+// width the camera shows at 16:9 and sees more above and below instead, so a side view keeps the
+// player and what lies ahead of them. On a phone held upright a view over a lane steered from the
+// bottom buttons (Camera::lift set) would then see three times the height, most of it empty sky and
+// the ground beneath: it grows to at most kTallest times its 16:9 height and gives up some width
+// instead (the centre 60% of it at 9:16, still well past the fighter). Other views (a battlefield, a
+// race) keep their whole width.
+constexpr float kWidest = 16.0f / 9.0f, kTallest = 1.9f;
+// How many times its 16:9 height the view shows.
+float tallness(const GameObject& cam, float aspect) {
+  if (aspect <= 0 || aspect >= kWidest) return 1;
+  const bool lane = cam.camera && cam.camera->lift > 0;
+  return lane ? std::min(kWidest / aspect, kTallest) : kWidest / aspect;
+}
+
 float halfHeight(const GameObject& cam, float aspect) {
-  constexpr float kWidest = 16.0f / 9.0f;
   float t = std::tan((cam.camera ? cam.camera->fov : 60) * 3.14159265f / 360.0f);
-  return aspect > 0 && aspect < kWidest ? t * kWidest / aspect : t;
+  return t * tallness(cam, aspect);
+}
+
+// How far (in shares of the screen's height) the picture moves up so that what the view shows at
+// 16:9 stays above the band Camera::lift keeps clear. A taller view already shows that much below it.
+float lift(const GameObject& cam, float aspect) {
+  if (!cam.camera || cam.camera->lift <= 0) return 0;
+  const float below = cam.camera->orthographic ? 0 : (1 - 1 / tallness(cam, aspect)) / 2;
+  return std::max(0.0f, cam.camera->lift - below);
 }
 }  // namespace
 
@@ -55,13 +75,18 @@ Mat4 projectionMatrix(const GameObject& cam, float aspect) {
     float t = 1.0f / halfHeight(cam, aspect);
     m[0] = t / aspect; m[5] = t; m[10] = -(f + n) / (f - n); m[11] = -1; m[14] = -2 * f * n / (f - n); m[15] = 0;
   }
+  if (float up = lift(cam, aspect); up != 0) {
+    Mat4 raise;  // moves the picture up in normalised device coordinates (2 is the screen's height)
+    raise.m[13] = 2 * up;
+    p = raise * p;
+  }
   return p;
 }
 
 Ray screenRay(const GameObject& cam, Vec2 sp, int width, int height) {
   float aspect = height > 0 ? float(width) / float(height) : 1;
   float nx = width > 0 ? sp.x / float(width) * 2 - 1 : 0;
-  float ny = height > 0 ? sp.y / float(height) * 2 - 1 : 0;
+  float ny = height > 0 ? sp.y / float(height) * 2 - 1 - 2 * lift(cam, aspect) : 0;
   Quat r = cam.rotation();
   if (cam.camera && cam.camera->orthographic) {
     float h = cam.camera->size, w = h * aspect;
@@ -86,6 +111,7 @@ bool worldToScreen(const GameObject& cam, Vec3 world, int width, int height, Vec
     x = local.x / (local.z * t * aspect);
     y = local.y / (local.z * t);
   }
+  y += 2 * lift(cam, aspect);
   out = {(x + 1) * 0.5f * float(width), (y + 1) * 0.5f * float(height)};
   return true;
 }

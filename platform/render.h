@@ -27,6 +27,11 @@ struct Camera {
   float size = 5;    // half the visible height (orthographic)
   float nearPlane = 0.1f, farPlane = 1000;
   Color background{0.35f, 0.6f, 0.9f, 1};
+  // Share of the screen's height, from its bottom edge, that the on-screen buttons take: the picture
+  // is raised so that what the view shows at 16:9 stays above it, and the buttons cover ground below
+  // the lane rather than the lane itself; on an upright screen such a view also trades some width for
+  // less empty height. Set from the UI layout after each frame (window and headless runs alike).
+  float lift = 0;
 };
 
 }  // namespace arcade

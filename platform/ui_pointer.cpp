@@ -27,6 +27,345 @@ ScreenRect skipRect(float w, float h) {
   return {w - 200 * s, h - 96 * s, 168 * s, 60 * s};
 }
 
+float touchPixelsPerMm(float w, float h, float reportedDpi, bool touchSeen) {
+  if (w <= 0 || h <= 0) return 0;
+  const float shortSide = std::min(w, h);
+  const float phone = shortSide / kPhoneShortSideMm, reported = reportedDpi > 0 ? reportedDpi / 25.4f : 0;
+  if (h > w && shortSide <= 1100) return std::max(phone, reported);
+  if (touchSeen) return reported > 0 ? reported : phone;
+  return 0;
+}
+
+namespace {
+
+bool isTop(Anchor a) { return a == Anchor::TopLeft || a == Anchor::Top || a == Anchor::TopRight; }
+
+bool overlaps(const ScreenRect& a, const ScreenRect& b) {
+  float ox = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  float oy = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return ox > 0.5f && oy > 0.5f;
+}
+
+bool inside(const ScreenRect& r, float w, float h) {
+  return r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= w + 0.5f && r.y + r.h <= h + 0.5f;
+}
+
+// One scene's elements being arranged. Every change is tried on a copy of the rectangles and kept
+// only when it covers nothing that the plain layout left free and keeps inside the window what was.
+class Arrangement {
+public:
+  struct Item {
+    const GameObject* obj;
+    const UIElement* ui;
+    ScreenRect base;  // the plain layout
+    float scale;
+    int group;        // the anchor; kFolded once in the folded top bar
+    bool solid;       // takes room that others must not cover
+    bool button;
+    bool baseInside;
+  };
+  static constexpr int kFolded = 9;
+
+  Arrangement(const UiScreen& screen) : w_(screen.w), h_(screen.h), s_(uiScale(screen.w, screen.h)) {}
+
+  void add(const GameObject& obj) {
+    const UIElement& ui = *obj.ui;
+    ScreenRect r = layoutRect(ui, w_, h_);
+    bool solid = !ui.stacks && !ui.stretch;
+    items_.push_back({&obj, &ui, r, s_, int(ui.anchor), solid, ui.kind == UIKind::Button, inside(r, w_, h_)});
+    rects_.push_back(r);
+  }
+
+  void foldTopBar(float minPx);
+  void growForReading();
+  void growTargets(float minPx);
+
+  size_t size() const { return items_.size(); }
+  const Item& item(size_t i) const { return items_[i]; }
+  const ScreenRect& rect(size_t i) const { return rects_[i]; }
+
+private:
+  using Rects = std::vector<ScreenRect>;
+  // gap: how far a grown element keeps from one that was not that close already.
+  bool fits(const Rects& cand, const std::vector<char>& changed, float gap = 0) const;
+  void keep(const Rects& cand, const std::vector<char>& changed, float scaleBy);
+  float need(int group, float minPx) const;
+  bool growGroup(int group, float by);
+  void growAlone(size_t i, float minPx);
+
+  float w_, h_, s_;
+  float barBottom_ = 0;  // where the folded top bar ends: the top groups below it grow from there
+  std::vector<Item> items_;
+  Rects rects_;
+};
+
+bool Arrangement::fits(const Rects& cand, const std::vector<char>& changed, float gap) const {
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!changed[i] || !items_[i].solid) continue;
+    if (items_[i].baseInside && !inside(cand[i], w_, h_)) return false;
+    for (size_t j = 0; j < items_.size(); ++j) {
+      if (j == i || !items_[j].solid || (changed[j] && j < i)) continue;
+      if (overlaps(cand[i], cand[j]) && !overlaps(items_[i].base, items_[j].base)) return false;
+      if (gap <= 0) continue;
+      auto widened = [gap](const ScreenRect& c) { return ScreenRect{c.x - gap, c.y - gap, c.w + 2 * gap, c.h + 2 * gap}; };
+      if (overlaps(widened(cand[i]), cand[j]) && !overlaps(widened(rects_[i]), rects_[j])) return false;
+    }
+  }
+  return true;
+}
+
+void Arrangement::keep(const Rects& cand, const std::vector<char>& changed, float scaleBy) {
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (changed[i] && !items_[i].ui->stretch) items_[i].scale *= scaleBy;
+  rects_ = cand;
+}
+
+void Arrangement::foldTopBar(float minPx) {
+  if (h_ <= w_) return;
+  float bar = 0;  // the bar's height in reference pixels
+  for (const Item& it : items_)
+    if (it.ui->stretch && isTop(it.ui->anchor) && it.ui->offset.y == 0) bar = std::max(bar, it.ui->size.y);
+  if (bar <= 0) return;
+  // The bar's left-anchored elements make the upper row and its right-anchored ones the lower; its
+  // centred ones (the clock) join whichever row lets both rows take the larger scale.
+  std::vector<int> row(items_.size(), -1);
+  std::vector<ScreenRect> ref(items_.size());
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const UIElement& ui = *items_[i].ui;
+    if (!isTop(ui.anchor) || ui.stretch) continue;
+    ScreenRect r = layoutRect(ui, kUiReferenceWidth, kUiReferenceHeight);
+    if (r.y < -0.5f || r.y + r.h > bar + 0.5f) continue;
+    ref[i] = r;
+    row[i] = ui.anchor == Anchor::TopLeft ? 0 : ui.anchor == Anchor::TopRight ? 1 : 2;
+  }
+  // Each row keeps the bar's own margins: the upper row from the left edge, the lower from the right.
+  auto fit = [&](int centred) {
+    float maxLeft = 0, minRight = kUiReferenceWidth, leftMargin = kUiReferenceWidth, rightMargin = kUiReferenceWidth;
+    int counts[2] = {0, 0};
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (row[i] < 0) continue;
+      const ScreenRect& r = ref[i];
+      leftMargin = std::min(leftMargin, r.x);
+      rightMargin = std::min(rightMargin, kUiReferenceWidth - r.x - r.w);
+      const int in = row[i] == 2 ? centred : row[i];
+      ++counts[in];
+      if (in == 0) maxLeft = std::max(maxLeft, r.x + r.w);
+      else minRight = std::min(minRight, r.x);
+    }
+    if (counts[0] == 0 || counts[1] == 0) return 0.0f;
+    return std::min(w_ / (maxLeft + rightMargin), w_ / (kUiReferenceWidth - minRight + leftMargin));
+  };
+  const int centred = fit(1) >= fit(0) ? 1 : 0;
+  float k = fit(centred);
+  for (int& r : row)
+    if (r == 2) r = centred;
+  k = std::min(k, 0.1f * h_ / bar);  // the two rows take at most a fifth of the height
+  if (k <= s_ * 1.05f) return;
+  // A row holding a button is tall enough for it to grow to a finger's size.
+  bool buttons = false;
+  for (size_t i = 0; i < items_.size(); ++i) buttons = buttons || (row[i] >= 0 && items_[i].button);
+  const float rowH = std::max(bar * k, buttons && minPx > 0 ? minPx + 8 * k : 0), inRow = (rowH - bar * k) / 2;
+  const float drop = 2 * rowH - bar * s_;  // how much further down the bar now ends
+  // The row with room to spare spreads its elements apart (their sizes stay), so a button among
+  // labels has room to grow.
+  float spread[2] = {w_, w_}, leftMargin = kUiReferenceWidth, rightMargin = kUiReferenceWidth;
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (row[i] >= 0) {
+      leftMargin = std::min(leftMargin, ref[i].x);
+      rightMargin = std::min(rightMargin, kUiReferenceWidth - ref[i].x - ref[i].w);
+    }
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const ScreenRect& r = ref[i];
+    if (row[i] == 0 && r.x > 0) spread[0] = std::min(spread[0], (w_ - (rightMargin + r.w) * k) / r.x);
+    if (row[i] == 1) spread[1] = std::min(spread[1], (w_ - leftMargin * k) / (kUiReferenceWidth - r.x));
+  }
+  for (float& x : spread) x = std::max(x, k);
+  Rects cand = rects_;
+  std::vector<char> changed(items_.size(), 0);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const UIElement& ui = *items_[i].ui;
+    if (!isTop(ui.anchor)) continue;
+    changed[i] = 1;
+    const ScreenRect& r = ref[i];
+    if (row[i] == 0) cand[i] = {r.x * spread[0], inRow + r.y * k, r.w * k, r.h * k};
+    else if (row[i] == 1) cand[i] = {w_ - (kUiReferenceWidth - r.x) * spread[1], rowH + inRow + r.y * k, r.w * k, r.h * k};
+    else if (ui.stretch && ui.offset.y == 0) cand[i].h = 2 * rowH;
+    else cand[i].y += drop;
+  }
+  if (!fits(cand, changed)) return;
+  rects_ = cand;
+  barBottom_ = 2 * rowH;
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (row[i] >= 0) {
+      items_[i].scale = k;
+      items_[i].group = kFolded;
+    }
+}
+
+float Arrangement::need(int group, float minPx) const {
+  float most = 1;
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].group == group && items_[i].button && items_[i].solid) {
+      float side = std::min(rects_[i].w, rects_[i].h);
+      if (side > 0) most = std::max(most, minPx / side);
+    }
+  return most;
+}
+
+// Scales a group about its anchor point by `by`; for a bottom corner, the bottom-centre group (the
+// controls' hint) may move up above it to make room.
+bool Arrangement::growGroup(int group, float by) {
+  const Anchor a = Anchor(group);
+  const float ax = w_ * 0.5f * float(group % 3), ay = isTop(a) ? barBottom_ : h_ * 0.5f * float(group / 3);
+  Rects cand = rects_;
+  std::vector<char> changed(items_.size(), 0);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].group != group || items_[i].ui->stretch) continue;
+    const ScreenRect& r = rects_[i];
+    cand[i] = {ax + (r.x - ax) * by, ay + (r.y - ay) * by, r.w * by, r.h * by};
+    changed[i] = 1;
+  }
+  if (fits(cand, changed)) {
+    keep(cand, changed, by);
+    return true;
+  }
+  if (a != Anchor::BottomLeft && a != Anchor::BottomRight) return false;
+  const int hint = int(Anchor::Bottom);
+  float lift = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].group != hint || !items_[i].solid) continue;
+    for (size_t j = 0; j < items_.size(); ++j) {
+      const int g = items_[j].group;
+      if (!items_[j].solid || (g != int(Anchor::BottomLeft) && g != int(Anchor::BottomRight))) continue;
+      const ScreenRect &b = cand[i], &q = cand[j];
+      if (std::min(b.x + b.w, q.x + q.w) - std::max(b.x, q.x) > 0.5f) lift = std::max(lift, b.y + b.h - q.y + 4 * s_);
+    }
+  }
+  if (lift <= 0) return false;
+  Rects lifted = cand;
+  std::vector<char> both = changed;
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].group == hint) {
+      lifted[i].y -= lift;
+      both[i] = 1;
+    }
+  if (!fits(lifted, both)) return false;
+  keep(lifted, changed, by);
+  return true;
+}
+
+// Grows one button about its centre (kept inside the window), both sides together as far as they
+// can go, then each side on its own.
+void Arrangement::growAlone(size_t i, float minPx) {
+  // It may keep its centre, or an edge where a neighbour stands close on the other side.
+  auto attempt = [&](float nw, float nh) {
+    const ScreenRect r = rects_[i];
+    std::vector<char> changed(items_.size(), 0);
+    changed[i] = 1;
+    for (float ay : {0.5f, 0.0f, 1.0f})
+      for (float ax : {0.5f, 0.0f, 1.0f}) {
+        ScreenRect n{r.x + (r.w - nw) * ax, r.y + (r.h - nh) * ay, nw, nh};
+        if (items_[i].baseInside) {
+          n.x = std::clamp(n.x, 0.0f, std::max(0.0f, w_ - nw));
+          n.y = std::clamp(n.y, 0.0f, std::max(0.0f, h_ - nh));
+        }
+        Rects cand = rects_;
+        cand[i] = n;
+        if (fits(cand, changed, 4 * s_)) {
+          rects_ = cand;
+          return true;
+        }
+      }
+    return false;
+  };
+  auto search = [&](bool wide, bool tall) {
+    const ScreenRect r = rects_[i];
+    const float tw = wide ? std::max(r.w, minPx) : r.w, th = tall ? std::max(r.h, minPx) : r.h;
+    if (attempt(tw, th)) return;
+    float lo = 0, hi = 1;  // the largest share of the growth that fits, to within a pixel or so
+    for (int k = 0; k < 8; ++k) {
+      const float t = (lo + hi) / 2;
+      if (attempt(r.w + (tw - r.w) * t, r.h + (th - r.h) * t)) lo = t;
+      else hi = t;
+    }
+    if (lo > 0) attempt(r.w + (tw - r.w) * lo, r.h + (th - r.h) * lo);
+  };
+  search(true, true);
+  search(true, false);
+  search(false, true);
+}
+
+// An upright window would show the 1280-wide reference at half a phone's reading size: each group
+// grows toward the scale at which half the reference fills the window's width, as far as it fits.
+void Arrangement::growForReading() {
+  if (h_ <= w_ || s_ <= 0) return;
+  const float most = std::min(2.0f, w_ / (kUiReferenceWidth / 2) / s_);
+  if (most <= 1.001f) return;
+  constexpr int kSteps = 12;
+  for (Anchor a : {Anchor::BottomLeft, Anchor::BottomRight, Anchor::Bottom, Anchor::Center, Anchor::TopLeft, Anchor::Top,
+                   Anchor::TopRight, Anchor::Left, Anchor::Right})
+    for (int k = kSteps; k > 0; --k)
+      if (growGroup(int(a), 1 + (most - 1) * float(k) / kSteps)) break;
+}
+
+void Arrangement::growTargets(float minPx) {
+  if (minPx <= 0) return;
+  constexpr int kSteps = 12;
+  // The bottom corners first: they hold a stage's steering and action buttons.
+  for (int group : {int(Anchor::BottomLeft), int(Anchor::BottomRight), int(Anchor::Bottom), int(Anchor::TopLeft),
+                    int(Anchor::Top), int(Anchor::TopRight), int(Anchor::Left), int(Anchor::Center), int(Anchor::Right)}) {
+    const float most = need(group, minPx);
+    for (int k = kSteps; k > 0 && most > 1.001f; --k)
+      if (growGroup(group, 1 + (most - 1) * float(k) / kSteps)) break;
+  }
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].button && items_[i].solid && std::min(rects_[i].w, rects_[i].h) < minPx - 0.5f) growAlone(i, minPx);
+}
+
+}  // namespace
+
+void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
+  // The arrangement depends on the screen and on where and how each element is placed, not on its
+  // text: while none of that changes (most frames), the last one stands.
+  std::vector<float> key{screen.w, screen.h, screen.pixelsPerMm};
+  for (const auto& obj : engine.objects()) {
+    if (!obj->ui || obj->destroyed() || obj->ui->kind == UIKind::Text3D) continue;
+    const UIElement& ui = *obj->ui;
+    key.insert(key.end(), {float(obj->id()), float(int(ui.anchor)), float(int(ui.kind)), ui.offset.x, ui.offset.y, ui.size.x,
+                           ui.size.y, float(ui.stretch) + 2.0f * float(ui.stacks) + 4.0f * float(ui.onDown.empty()) +
+                                          8.0f * float(obj->activeInHierarchy())});
+  }
+  if (key == key_) return;
+  key_ = std::move(key);
+  screen_ = screen;
+  placed_.clear();
+  Arrangement a(screen);
+  for (const auto& obj : engine.objects())
+    if (obj->ui && !obj->destroyed() && obj->ui->kind != UIKind::Text3D) a.add(*obj);
+  a.foldTopBar(screen.minTouchPixels());
+  a.growForReading();
+  a.growTargets(screen.minTouchPixels());
+  bottomBand_ = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const Arrangement::Item& it = a.item(i);
+    placed_[it.obj] = {a.rect(i), it.scale};
+    const Anchor at = it.ui->anchor;
+    const bool held = it.button && !it.ui->onDown.empty();
+    if (held && it.obj->activeInHierarchy() && screen.h > 0 && (at == Anchor::BottomLeft || at == Anchor::BottomRight))
+      bottomBand_ = std::max(bottomBand_, std::min(0.25f, (screen.h - a.rect(i).y) / screen.h));
+  }
+}
+
+ScreenRect UiLayout::rect(const GameObject& obj) const {
+  if (auto it = placed_.find(&obj); it != placed_.end()) return it->second.rect;
+  return obj.ui ? layoutRect(*obj.ui, screen_.w, screen_.h) : ScreenRect{};
+}
+
+float UiLayout::scale(const GameObject& obj) const {
+  if (auto it = placed_.find(&obj); it != placed_.end()) return it->second.scale;
+  return uiScale(screen_.w, screen_.h);
+}
+
 bool UiPointers::Target::same(const Target& o) const {
   if (kind != o.kind) return false;
   switch (kind) {
@@ -56,6 +395,9 @@ bool UiPointers::pressingSkip() const {
 }
 
 void UiPointers::layout(Engine& engine, float w, float h) {
+  if (!engine.input().touches().empty()) touchSeen_ = true;
+  layout_.arrange(engine, {w, h, touchPixelsPerMm(w, h, dpi_, touchSeen_)});
+  if (GameObject* cam = engine.mainCamera(); cam && cam->camera) cam->camera->lift = layout_.bottomBand();
   targets_.clear();
   if (engine.ads().showing()) {
     targets_.push_back({Target::Skip, nullptr, "Skip", skipRect(w, h)});
@@ -66,7 +408,7 @@ void UiPointers::layout(Engine& engine, float w, float h) {
     if (!obj->ui || !obj->activeInHierarchy() || obj->destroyed()) continue;
     UIKind k = obj->ui->kind;
     if (k == UIKind::Button || k == UIKind::Slider || k == UIKind::InputField)
-      targets_.push_back({Target::Object, obj.get(), "", layoutRect(*obj->ui, w, h)});
+      targets_.push_back({Target::Object, obj.get(), "", layout_.rect(*obj)});
   }
   for (const GuiItem& g : engine.guiItems()) {
     ScreenRect r{g.rect.x, g.rect.y, g.rect.w, g.rect.h};

@@ -141,7 +141,7 @@ void UiView::draw(Engine& engine, float w, float h) {
     if (!obj->ui || !obj->activeInHierarchy() || obj->destroyed()) continue;
     const int firstVertex = dl->VtxBuffer.Size;
     drawElement(engine, *obj, dl, w, h);
-    if (obj->ui->angle != 0 && obj->ui->kind != UIKind::Text3D) turn(dl, firstVertex, *obj->ui, w, h);
+    if (obj->ui->angle != 0 && obj->ui->kind != UIKind::Text3D) turn(dl, firstVertex, *obj);
   }
   drawGui(engine, dl);
   ImGui::End();
@@ -149,8 +149,9 @@ void UiView::draw(Engine& engine, float w, float h) {
 }
 
 // Turns the vertices drawn for an element about its pivot (counter-clockwise on screen, y down).
-void UiView::turn(ImDrawList* dl, int firstVertex, const UIElement& ui, float w, float h) {
-  ScreenRect r = layoutRect(ui, w, h);
+void UiView::turn(ImDrawList* dl, int firstVertex, const GameObject& obj) {
+  const UIElement& ui = *obj.ui;
+  ScreenRect r = pointers_.layout().rect(obj);
   const float cx = r.x + ui.pivot.x * r.w, cy = r.y + ui.pivot.y * r.h;
   const float rad = ui.angle * 3.14159265f / 180, c = std::cos(rad), s = std::sin(rad);
   for (int i = firstVertex; i < dl->VtxBuffer.Size; ++i) {
@@ -163,7 +164,7 @@ void UiView::turn(ImDrawList* dl, int firstVertex, const UIElement& ui, float w,
 void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float w, float h) {
   UIElement& ui = *obj.ui;
   const ImU32 shadow = IM_COL32(0, 0, 0, 150);
-  const float fontSize = ui.fontSize * uiScale(w, h);
+  const float fontSize = ui.fontSize * pointers_.layout().scale(obj);
   if (ui.kind == UIKind::Text3D) {
     GameObject* cam = engine.mainCamera();
     Vec2 s;
@@ -176,7 +177,7 @@ void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float 
     text(back, ui.text, fontSize, at, col(ui.color), 0.5f, 0.5f);
     return;
   }
-  ScreenRect r = layoutRect(ui, w, h);
+  ScreenRect r = pointers_.layout().rect(obj);
   ImVec2 a = v2(r.x, r.y), b = v2(r.x + r.w, r.y + r.h);
   if (ui.kind != UIKind::Button && ui.kind != UIKind::InputField && ui.background.a > 0) dl->AddRectFilled(a, b, col(ui.background));
   ImGui::PushID(int(obj.id()));

@@ -34,11 +34,14 @@ public:
   // An input field's text edited by the player this frame (for --record).
   std::function<void(const std::string& object, const std::string& text, bool password)> onTyped;
 
+  // The display's density (dots per inch of window units, 0 when unknown) for sizing touch targets.
+  void setDisplayDpi(float dpi) { pointers_.setDisplayDpi(dpi); }
+
   static constexpr double kAdvertSeconds = 5;
 
 private:
   void drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float w, float h);
-  void turn(ImDrawList* dl, int firstVertex, const UIElement& ui, float w, float h);
+  void turn(ImDrawList* dl, int firstVertex, const GameObject& obj);
   // Each takes the font size already scaled to the window.
   void drawButton(GameObject& obj, ImDrawList* dl, const ScreenRect& r, float fontSize);
   void drawSlider(Engine& engine, GameObject& obj, const ScreenRect& r, float fontSize);

@@ -109,6 +109,14 @@ bool openWindow(Video& video, const RunOptions& o) {
   return true;
 }
 
+// The display's density in dots per inch of window units (a high-density drawable has more pixels
+// than the window has units), 0 when the display does not say.
+float displayDpi(SDL_Window* window, int winW, int fbW) {
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) != 0 || dpi <= 0) return 0;
+  return fbW > 0 && winW > 0 ? dpi * float(winW) / float(fbW) : dpi;
+}
+
 int refreshRate(SDL_Window* window) {
   SDL_DisplayMode mode{};
   return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0
@@ -250,6 +258,7 @@ private:
     io.MousePos = covered ? ImVec2(-FLT_MAX, -FLT_MAX) : ImVec2(px, py);
     io.MouseDown[0] = down && !covered;
     ImGui::NewFrame();
+    ui_.setDisplayDpi(displayDpi(video_.window, winW, fbW));
     ui_.draw(engine_, float(winW), float(winH));
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

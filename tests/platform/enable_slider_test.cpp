@@ -4,6 +4,7 @@
 
 #include "platform/game.h"
 #include "platform/ui_pointer.h"
+#include "tests/support/engine_fixture.h"
 
 namespace arcade {
 namespace {
@@ -28,19 +29,13 @@ ARCADE_COMPONENT(SliderProbe) {
   c.field("right", &SliderProbe::right);
 }
 
-class EngineHooks : public ::testing::Test {
+class EngineHooks : public test::EngineFixture {
 protected:
   void SetUp() override {
-    log::setEcho(false);
+    EngineFixture::SetUp();
     EnableProbe::calls.clear();
   }
-  void load(const std::string& objects) {
-    e.setBuildList({"s"});
-    e.addScene("s", R"({"objects": [)" + objects + "]}");
-    std::string error;
-    ASSERT_NE(e.asset("s", &error), nullptr) << error;
-    ASSERT_TRUE(e.loadNow("s"));
-  }
+  void load(const std::string& objects) { loadObjects(objects); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       e.frame(1.0 / 60);
@@ -48,7 +43,6 @@ protected:
     }
   }
   void mouse(InputEvent::Kind kind, float x, float yDown) { e.input().push({kind, Key::A, 0, x, 720 - yDown, {}}); }
-  Engine e;
   UiPointers pointers;
 };
 

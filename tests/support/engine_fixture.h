@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/registry.h"
@@ -18,6 +20,14 @@ inline void freshRun() {
 class EngineFixture : public ::testing::Test {
 protected:
   void SetUp() override { freshRun(); }
+  // Loads a one-scene build list whose scene holds these objects (a JSON list's items).
+  void loadObjects(const std::string& objects) {
+    e.setBuildList({"s"});
+    e.addScene("s", R"({"objects": [)" + objects + "]}");
+    std::string error;
+    ASSERT_NE(e.asset("s", &error), nullptr) << error;
+    ASSERT_TRUE(e.loadNow("s"));
+  }
   Engine e;
 };
 

@@ -1,0 +1,53 @@
+// What laying a scene's UI out costs: a fresh arrangement (a new window size, a panel opening) and a
+// frame in which nothing moved, for the densest stage HUD and the menu, on a phone and on a desktop.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+#include "platform/ui_pointer.h"
+
+namespace arcade {
+namespace {
+
+std::unique_ptr<Engine> sceneEngine(const char* scene) {
+  log::setEcho(false);
+  registry::resetGlobals();
+  EngineOptions o;
+  o.sceneDir = ARCADE_SCENE_DIR;
+  auto e = std::make_unique<Engine>(o);
+  if (e->loadBuildList() && e->loadNow(scene)) e->runFrames(3);
+  return e;
+}
+
+UiScreen screen(float w, float h) { return {w, h, touchPixelsPerMm(w, h, 0, false)}; }
+
+void freshArrangement(benchmark::State& state, const char* scene, float w, float h) {
+  auto e = sceneEngine(scene);
+  for (auto _ : state) {
+    UiLayout layout;
+    layout.arrange(*e, screen(w, h));
+    benchmark::DoNotOptimize(layout.bottomBand());
+  }
+}
+
+void steadyFrame(benchmark::State& state, const char* scene, float w, float h) {
+  auto e = sceneEngine(scene);
+  UiLayout layout;
+  layout.arrange(*e, screen(w, h));
+  for (auto _ : state) {
+    layout.arrange(*e, screen(w, h));
+    benchmark::DoNotOptimize(layout.bottomBand());
+  }
+}
+
+BENCHMARK_CAPTURE(freshArrangement, stage8_phone, "stage8", 720, 1280);
+BENCHMARK_CAPTURE(freshArrangement, stage8_desktop, "stage8", 1280, 720);
+BENCHMARK_CAPTURE(freshArrangement, menu_phone, "menu", 720, 1280);
+BENCHMARK_CAPTURE(steadyFrame, stage8_phone, "stage8", 720, 1280);
+BENCHMARK_CAPTURE(steadyFrame, menu_phone, "menu", 720, 1280);
+
+}  // namespace
+}  // namespace arcade

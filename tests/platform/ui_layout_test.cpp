@@ -1,0 +1,199 @@
+// The layout's screen rules: which screens take a finger's size, the top bar folded on an upright
+// window, buttons grown to a finger's size without covering their neighbours, and the world view
+// raised above the bottom buttons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/camera.h"
+#include "platform/game.h"
+#include "platform/ui_pointer.h"
+#include "tests/support/engine_fixture.h"
+
+namespace arcade {
+namespace {
+
+// What the fixture's buttons call.
+class Steer : public Component {
+public:
+  void go() {}
+};
+ARCADE_COMPONENT(Steer) { c.method("go", &Steer::go); }
+
+struct Density {
+  const char* what;
+  float w, h, dpi;
+  bool touch;
+  float pixelsPerMm;
+};
+
+TEST(TouchDensity, PhonesAndTouchedScreensGetAFingersSizeDesktopsNone) {
+  const Density cases[] = {
+      {"a desktop window", 1280, 720, 96, false, 0},
+      {"a desktop window that reports nothing", 800, 600, 0, false, 0},
+      {"an upright phone-sized window", 720, 1280, 0, false, 720 / kPhoneShortSideMm},
+      {"an upright phone whose display reports less", 720, 1280, 96, false, 720 / kPhoneShortSideMm},
+      {"an upright phone whose display reports more", 1080, 2340, 500, false, 500 / 25.4f},
+      {"an upright monitor", 1440, 2560, 96, false, 0},
+      {"a touched landscape screen that reports its density", 1920, 1080, 96, true, 96 / 25.4f},
+      {"a touched landscape screen that reports nothing", 1280, 720, 0, true, 720 / kPhoneShortSideMm},
+  };
+  for (const Density& c : cases) EXPECT_FLOAT_EQ(touchPixelsPerMm(c.w, c.h, c.dpi, c.touch), c.pixelsPerMm) << c.what;
+}
+
+class Layout : public test::EngineFixture {
+protected:
+  void load(const std::string& objects) { loadObjects(objects); }
+  ScreenRect at(const std::string& name) { return layout.rect(*e.findAny(name)); }
+  void arrange(float w, float h, bool touch = false) { layout.arrange(e, {w, h, touchPixelsPerMm(w, h, 0, touch)}); }
+  UiLayout layout;
+};
+
+bool apart(const ScreenRect& a, const ScreenRect& b) {
+  return a.x + a.w <= b.x + 0.5f || b.x + b.w <= a.x + 0.5f || a.y + a.h <= b.y + 0.5f || b.y + b.h <= a.y + 0.5f;
+}
+
+// A stage's HUD and controls in small: a bar with a caption on the left, a clock in the middle and
+// lives on the right; two steering buttons and a hint at the bottom.
+const char* kStage = R"(
+  {"name": "Bar", "ui": {"kind": "image", "anchor": "top", "size": [1280, 64], "stretch": true}},
+  {"name": "Caption", "ui": {"kind": "text", "anchor": "top-left", "offset": [20, 12], "size": [200, 40], "text": "STAGE 1"}},
+  {"name": "Clock", "ui": {"kind": "text", "anchor": "top", "offset": [0, 12], "size": [160, 40], "text": "60"}},
+  {"name": "Lives", "ui": {"kind": "text", "anchor": "top-right", "offset": [-20, 12], "size": [200, 40], "text": "3"}},
+  {"name": "Below", "ui": {"kind": "text", "anchor": "top-right", "offset": [-20, 70], "size": [150, 28], "text": "CREDITS"}},
+  {"name": "Left", "ui": {"kind": "button", "anchor": "bottom-left", "offset": [24, -24], "size": [120, 110], "text": "<",
+                          "onDown": {"component": "Steer", "method": "go"}}},
+  {"name": "Right", "ui": {"kind": "button", "anchor": "bottom-left", "offset": [160, -24], "size": [120, 110], "text": ">",
+                           "onDown": {"component": "Steer", "method": "go"}}},
+  {"name": "Hint", "ui": {"kind": "text", "anchor": "bottom", "offset": [0, -20], "size": [700, 30], "text": "keys"}}
+)";
+
+TEST_F(Layout, ADesktopWindowKeepsThePlainLayout) {
+  load(kStage);
+  for (auto [w, h] : {std::pair{1280.0f, 720.0f}, {800.0f, 600.0f}, {2560.0f, 1080.0f}}) {
+    arrange(w, h);
+    for (const char* name : {"Bar", "Caption", "Clock", "Lives", "Left", "Right", "Hint"}) {
+      ScreenRect plain = layoutRect(*e.findAny(name)->ui, w, h), r = at(name);
+      EXPECT_TRUE(r.x == plain.x && r.y == plain.y && r.w == plain.w && r.h == plain.h) << name << " at " << w << "x" << h;
+    }
+  }
+}
+
+TEST_F(Layout, AnUprightWindowFoldsTheTopBarIntoTwoLargerRows) {
+  load(kStage);
+  arrange(720, 1280);
+  const float plain = uiScale(720, 1280);
+  ScreenRect caption = at("Caption"), clock = at("Clock"), lives = at("Lives"), bar = at("Bar"), below = at("Below");
+  EXPECT_GT(layout.scale(*e.findAny("Caption")), 1.5f * plain);
+  EXPECT_LT(caption.y + caption.h, clock.y + 0.5f) << "the left half above the right half";
+  EXPECT_NEAR(clock.y, lives.y, 0.5f) << "the centred clock joins a row";
+  EXPECT_GE(bar.h, lives.y + lives.h) << "the bar's backing covers both rows";
+  EXPECT_GE(below.y, bar.y + bar.h - 0.5f) << "what hangs under the bar moves down with it";
+  EXPECT_LE(lives.x + lives.w, 720.5f);
+  EXPECT_GE(caption.x, 0.0f);
+}
+
+TEST_F(Layout, APhonesButtonsTakeAFingerAndTheHintMovesAboveThem) {
+  load(kStage);
+  for (auto [w, h, touch] : {std::tuple{720.0f, 1280.0f, false}, {1080.0f, 2340.0f, false}, {1280.0f, 720.0f, true}}) {
+    arrange(w, h, touch);
+    const float finger = layout.screen().minTouchPixels();
+    ASSERT_GT(finger, 0);
+    ScreenRect left = at("Left"), right = at("Right"), hint = at("Hint");
+    for (const ScreenRect& b : {left, right}) {
+      EXPECT_GE(std::min(b.w, b.h), finger - 0.5f) << w << "x" << h;
+      EXPECT_LE(b.y + b.h, h + 0.5f);
+    }
+    EXPECT_TRUE(apart(left, right)) << w << "x" << h;
+    EXPECT_TRUE(apart(hint, left) && apart(hint, right)) << w << "x" << h;
+  }
+}
+
+TEST_F(Layout, AButtonBetweenLabelsGrowsOnlyAsFarAsItsNeighboursLetIt) {
+  load(R"(
+    {"name": "A", "ui": {"kind": "text", "anchor": "center", "offset": [-100, 0], "size": [100, 40], "text": "a"}},
+    {"name": "Pause", "ui": {"kind": "button", "anchor": "center", "size": [60, 30], "text": "II"}},
+    {"name": "B", "ui": {"kind": "text", "anchor": "center", "offset": [100, 0], "size": [100, 40], "text": "b"}},
+    {"name": "C", "ui": {"kind": "text", "anchor": "top-left", "offset": [0, 0], "size": [100, 40], "text": "c"}})");
+  arrange(1280, 720, true);
+  ScreenRect a = at("A"), pause = at("Pause"), b = at("B");
+  EXPECT_TRUE(apart(a, pause) && apart(pause, b));
+  EXPECT_GT(pause.w, 60 + 40.0f) << "it takes the room between its neighbours";
+  EXPECT_GE(pause.h, layout.screen().minTouchPixels() - 0.5f) << "and grows up and down, where nothing stands";
+}
+
+TEST_F(Layout, ButtonsThatCannotAllGrowStayApartAndInside) {
+  std::string column;
+  for (int i = 0; i < 8; ++i)
+    column += std::string(i ? "," : "") + R"({"name": "B)" + std::to_string(i) +
+              R"(", "ui": {"kind": "button", "anchor": "top-right", "offset": [-20, )" + std::to_string(150 + 46 * i) +
+              R"(], "size": [360, 40], "text": "x"}})";
+  load(column);
+  arrange(720, 1280);
+  for (int i = 0; i < 8; ++i) {
+    ScreenRect r = at("B" + std::to_string(i));
+    EXPECT_TRUE(r.x >= -0.5f && r.x + r.w <= 720.5f && r.y >= -0.5f && r.y + r.h <= 1280.5f) << i;
+    for (int j = i + 1; j < 8; ++j) EXPECT_TRUE(apart(r, at("B" + std::to_string(j)))) << i << " and " << j;
+  }
+}
+
+TEST_F(Layout, TheBottomBandCountsTheHeldButtonsInTheBottomCorners) {
+  load(kStage);
+  arrange(1280, 720);
+  EXPECT_NEAR(layout.bottomBand(), (24 + 110) / 720.0f, 1e-4f);
+  load(R"({"name": "Attack", "ui": {"kind": "button", "anchor": "bottom-right", "size": [200, 100], "text": "GO",
+           "onClick": {"component": "Steer", "method": "go"}}})");
+  arrange(1280, 720);
+  EXPECT_EQ(layout.bottomBand(), 0) << "a click button does not steer over a lane";
+}
+
+TEST_F(Layout, AMovedOrHiddenElementIsArrangedAgain) {
+  load(kStage);
+  arrange(720, 1280);
+  const ScreenRect before = at("Left");
+  const float band = layout.bottomBand();
+  e.findAny("Left")->ui->offset.y = -300;
+  arrange(720, 1280);
+  EXPECT_LT(at("Left").y, before.y - 100) << "a kept arrangement would leave it where it was";
+  e.findAny("Left")->setActive(false);
+  e.findAny("Right")->setActive(false);
+  arrange(720, 1280);
+  EXPECT_LT(layout.bottomBand(), band) << "hidden steering buttons leave the lane free";
+  arrange(1280, 720);
+  EXPECT_EQ(at("Caption").y, layoutRect(*e.findAny("Caption")->ui, 1280, 720).y) << "a new screen is arranged anew";
+}
+
+TEST(CameraLift, TheViewRisesAboveTheBottomBandAndTheRayFollows) {
+  GameObject cam("Main Camera");
+  cam.camera = std::make_unique<Camera>();
+  const Vec3 ahead{0, 0, 10};
+  Vec2 plain, raised;
+  ASSERT_TRUE(worldToScreen(cam, ahead, 1280, 720, plain));
+  cam.camera->lift = 0.2f;
+  ASSERT_TRUE(worldToScreen(cam, ahead, 1280, 720, raised));
+  EXPECT_NEAR(raised.y - plain.y, 0.2f * 720, 0.5f);
+  Ray ray = screenRay(cam, raised, 1280, 720);
+  EXPECT_NEAR(ray.direction.y, 0, 1e-4f) << "the ray through the raised point still meets it";
+  // An upright window's view already shows more than the band below its 16:9 picture: no rise.
+  ASSERT_TRUE(worldToScreen(cam, ahead, 720, 1280, raised));
+  EXPECT_NEAR(raised.y, 640, 0.01f);
+}
+
+TEST(CameraLift, AnUprightLaneViewGivesUpWidthForLessHeight) {
+  GameObject cam("Main Camera");
+  cam.camera = std::make_unique<Camera>();
+  // A point at the right edge of what the camera shows at 16:9.
+  const float t = std::tan(30 * 3.14159265f / 180);
+  const Vec3 edge{10 * t * 16 / 9 * 0.9f, 0, 10};
+  Vec2 p;
+  ASSERT_TRUE(worldToScreen(cam, edge, 720, 1280, p));
+  EXPECT_LT(p.x, 720) << "a view without bottom buttons keeps the whole 16:9 width";
+  cam.camera->lift = 0.1f;
+  ASSERT_TRUE(worldToScreen(cam, edge, 720, 1280, p));
+  EXPECT_GT(p.x, 720) << "a lane view shows the middle of it, larger";
+  ASSERT_TRUE(worldToScreen(cam, edge, 1280, 720, p));
+  EXPECT_LT(p.x, 1280) << "at 16:9 nothing changes sideways";
+}
+
+}  // namespace
+}  // namespace arcade
