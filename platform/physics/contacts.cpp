@@ -129,7 +129,7 @@ void BulletWorld::widenFastBodies() {
   // A body that moved less than its own half size cannot have skipped a trigger: the trigger
   // overlaps it before or after the step. A faster one has bounds from where it started to where it
   // ended (Bullet spans the bounds of a moving body over its two placements).
-  for (auto& [id, e] : entries_) {
+  for (Entry* e : order_) {
     if (!e->inWorld) continue;
     btRigidBody& rb = *e->rb;
     e->fast = e->kind == Kind::Dynamic && e->collides && !e->trigger &&
@@ -137,7 +137,7 @@ void BulletWorld::widenFastBodies() {
     if (e->fast) rb.setInterpolationWorldTransform(e->start);
   }
   sim_->world.updateAabbs();
-  for (auto& [id, e] : entries_)
+  for (Entry* e : order_)
     if (e->inWorld && e->fast) e->rb->setInterpolationWorldTransform(e->rb->getWorldTransform());
 }
 
