@@ -97,6 +97,13 @@ public:
 private:
   friend class Engine;
   void refreshActive(bool parentActive);
+  // The transform of an object with a parent (out of line: they walk up the parents).
+  Vec3 positionUnderParent() const;
+  Quat rotationUnderParent() const;
+  Vec3 scaleUnderParent() const;
+  void setPositionUnderParent(Vec3 p);
+  void setRotationUnderParent(Quat q);
+  void translateUnderParent(Vec3 delta, bool self);
   void attach(std::unique_ptr<Component> c);
 
   bool activeSelf_ = true, activeInHierarchy_ = false, destroyed_ = false;
@@ -111,25 +118,20 @@ private:
 };
 
 // The transform math runs for every moving object every frame: inline, so a script's move and turn
-// cost a few multiplications.
-inline Vec3 GameObject::position() const {
-  return parent_ ? parent_->transformPoint(localPos_) : localPos_;
-}
-
-inline Quat GameObject::rotation() const {
-  return parent_ ? (parent_->rotation() * localRot_).normalized() : localRot_;
-}
-
-inline Vec3 GameObject::lossyScale() const {
-  return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_;
-}
+// cost a few multiplications. Most moving objects are roots, whose local frame is the scene's: that
+// case is inlined into the caller, and the walk up the parents is one call.
+inline Vec3 GameObject::position() const { return parent_ ? positionUnderParent() : localPos_; }
+inline Quat GameObject::rotation() const { return parent_ ? rotationUnderParent() : localRot_; }
+inline Vec3 GameObject::lossyScale() const { return parent_ ? scaleUnderParent() : localScale_; }
 
 inline void GameObject::setPosition(Vec3 p) {
-  localPos_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  if (parent_) setPositionUnderParent(p);
+  else localPos_ = p;
 }
 
 inline void GameObject::setRotation(Quat q) {
-  localRot_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+  if (parent_) setRotationUnderParent(q);
+  else localRot_ = q.normalized();
 }
 
 inline Vec3 GameObject::transformPoint(Vec3 local) const {
@@ -144,8 +146,8 @@ inline Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
 }
 
 inline void GameObject::translate(Vec3 delta, bool self) {
-  Vec3 world = self ? rotation().rotate(delta) : delta;
-  setPosition(position() + world);
+  if (parent_) translateUnderParent(delta, self);
+  else localPos_ += self ? localRot_.rotate(delta) : delta;
 }
 
 inline void GameObject::rotate(Vec3 eulerDeg, bool self) {
