@@ -186,6 +186,41 @@ TEST_F(PhysicsTest, AFastBodyCrossingATriggerWithinOneStepStillEntersIt) {
   EXPECT_EQ(probe("Gate").phases(), (std::vector<std::string>{"enter Bullet", "exit Bullet"}));
 }
 
+TEST_F(PhysicsTest, AFastBodyMeetsATriggerOnlyWhereItsShapeWentAndLeavesItAsASlowOneDoes) {
+  // The bullet moves 2 units a step along x from x = -1.1 (0.9, 2.9, 4.9 at the ends of the steps).
+  struct Case {
+    const char* name;
+    const char* zone;  // collider of the trigger at the origin
+    float z;           // the bullet's offset across its path
+    std::vector<std::string> phases;
+    int enterStep;     // 0: none
+    int exitStep;
+  };
+  const Case cases[] = {
+      // Its edge grazes a gate its centre passes by: the whole shape counts, not a thinner probe.
+      {"grazed by the edge", R"("size": [0.1, 4, 0.4])", 0.45f, {"enter Bullet", "exit Bullet"}, 1, 2},
+      {"passed clear of it", R"("size": [0.1, 4, 0.4])", 0.6f, {}, 0, 0},
+      // Ends the first step inside a wide zone and the second beyond it: out in the step it left.
+      {"ended inside, then left", R"("size": [2, 4, 4], "center": [1, 0, 0])", 0, {"enter Bullet", "exit Bullet"}, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(std::string(R"({"name": "Zone", "collider": {"type": "box", )") + c.zone +
+         R"(, "trigger": true}, "components": [{"component": "PhysicsProbe"}]},
+            {"name": "Bullet", "position": [-1.1, 0, )" + std::to_string(c.z) +
+         R"(], "collider": {"type": "sphere", "radius": 0.3}, "body": {"gravity": false}})");
+    body("Bullet").setVelocity({100, 0, 0});
+    int start = e.frameCount();
+    steps(4);
+    const PhysicsProbe& zone = probe("Zone");
+    EXPECT_EQ(zone.phases(), c.phases);
+    if (c.enterStep) {
+      EXPECT_TRUE(zone.calledAt(start + c.enterStep - 1, "enter Bullet"));
+      EXPECT_TRUE(zone.calledAt(start + c.exitStep - 1, "exit Bullet"));
+    }
+  }
+}
+
 TEST_F(PhysicsTest, LeavingTheSimulationInsideATriggerEndsWithAnExit) {
   // Destroyed, hidden or with its collider switched off, the body leaves; the trigger gets an exit
   // at once. Hidden and destroyed objects get no calls themselves.
