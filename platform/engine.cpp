@@ -320,6 +320,7 @@ void Engine::animate(GameObject& obj) {
   if (now.scale != was.scale)
     obj.localScale_ = {div(obj.localScale_.x, was.scale.x) * now.scale.x, div(obj.localScale_.y, was.scale.y) * now.scale.y,
                        div(obj.localScale_.z, was.scale.z) * now.scale.z};
+  if (now.offset != was.offset || now.rotation != was.rotation || now.scale != was.scale) obj.moved();
   if (obj.render) obj.render->tint = now.tint;
   a.applied = now;
 }

@@ -59,6 +59,7 @@ void GameObject::setParent(GameObject* p, bool keepWorld) {
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
   }
+  moved();  // a new parent moves it in the scene, or keeps it there with new local values
   if (p && p->surviveLoads) surviveLoads = true;
   refreshActive(p ? p->activeInHierarchy_ : true);
 }

@@ -1,6 +1,7 @@
 // Game objects: name, tag, active flag, a transform in a parent/child tree, components and the engine
 // parts a scene gives them (shape, collider, body, UI element, animation, sounds, particles, camera).
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,9 +44,9 @@ public:
   Vec3 localPosition() const { return localPos_; }
   Quat localRotation() const { return localRot_; }
   Vec3 localScale() const { return localScale_; }
-  void setLocalPosition(Vec3 p) { localPos_ = p; }
-  void setLocalRotation(Quat q) { localRot_ = q; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalPosition(Vec3 p) { localPos_ = p; moved(); }
+  void setLocalRotation(Quat q) { localRot_ = q; moved(); }
+  void setLocalScale(Vec3 s) { localScale_ = s; moved(); }
   Vec3 position() const;
   Quat rotation() const;
   Vec3 lossyScale() const;
@@ -62,6 +63,15 @@ public:
   Vec3 up() const { return rotation().rotate({0, 1, 0}); }
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
+  // Every change of a local transform (or of the parent) reads a clock that only goes forward. An
+  // object's world placement has not changed since clock reading t while worldStamp() <= t: the
+  // physics world skips, at the cost of one look per parent, the colliders that did not move.
+  std::uint64_t worldStamp() const {
+    std::uint64_t s = stamp_;
+    for (const GameObject* p = parent_; p; p = p->parent_) s = s > p->stamp_ ? s : p->stamp_;
+    return s;
+  }
+  static std::uint64_t transformClock() { return clock_; }
 
   // Hierarchy.
   GameObject* parent() const { return parent_; }
@@ -97,6 +107,7 @@ public:
 private:
   friend class Engine;
   void refreshActive(bool parentActive);
+  void moved() { stamp_ = ++clock_; }
   // The transform of an object with a parent (out of line: they walk up the parents).
   Vec3 positionUnderParent() const;
   Quat rotationUnderParent() const;
@@ -109,6 +120,8 @@ private:
   bool activeSelf_ = true, activeInHierarchy_ = false, destroyed_ = false;
   Vec3 localPos_, localScale_{1, 1, 1};
   Quat localRot_;
+  std::uint64_t stamp_ = 0;                 // the transform clock at this object's latest change
+  static inline std::uint64_t clock_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -127,11 +140,13 @@ inline Vec3 GameObject::lossyScale() const { return parent_ ? scaleUnderParent()
 inline void GameObject::setPosition(Vec3 p) {
   if (parent_) setPositionUnderParent(p);
   else localPos_ = p;
+  moved();
 }
 
 inline void GameObject::setRotation(Quat q) {
   if (parent_) setRotationUnderParent(q);
   else localRot_ = q.normalized();
+  moved();
 }
 
 inline Vec3 GameObject::transformPoint(Vec3 local) const {
@@ -148,6 +163,7 @@ inline Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
 inline void GameObject::translate(Vec3 delta, bool self) {
   if (parent_) translateUnderParent(delta, self);
   else localPos_ += self ? localRot_.rotate(delta) : delta;
+  moved();
 }
 
 inline void GameObject::rotate(Vec3 eulerDeg, bool self) {

@@ -236,10 +236,12 @@ void BulletWorld::place(Entry& e, Vec3 pos, Quat rot, bool teleport) {
   if (e.inWorld) sim_->world.updateSingleAabb(e.rb.get());
   e.pos = pos;
   e.rot = rot;
+  e.seen = GameObject::transformClock();
 }
 
 void BulletWorld::follow(Entry& e) {
   GameObject& o = *e.obj;
+  if (o.worldStamp() <= e.seen) return;  // neither it nor a parent changed since it was matched
   if (o.lossyScale() != e.scale) {
     bool in = e.inWorld;
     if (in) extract(e);
@@ -250,7 +252,10 @@ void BulletWorld::follow(Entry& e) {
   }
   Vec3 p = o.position();
   Quat r = o.rotation();
-  if (p == e.pos && r == e.rot) return;
+  if (p == e.pos && r == e.rot) {
+    e.seen = GameObject::transformClock();
+    return;
+  }
   place(e, p, r, false);
 }
 
@@ -385,6 +390,7 @@ void BulletWorld::writeBack() {
     o.setPosition(toVec(t.getOrigin()) - r.rotate(e->offset));
     e->pos = o.position();
     if (turned) e->rot = o.rotation();
+    e->seen = GameObject::transformClock();
   }
 }
 

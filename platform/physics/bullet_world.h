@@ -12,6 +12,7 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -68,6 +69,7 @@ struct Entry {
   float minHalf = 0.5f; // smallest half size: moves longer than this in one step are swept
   Vec3 pos;             // the object's world placement the body was last matched with
   Quat rot;
+  std::uint64_t seen = 0;  // the transform clock when pos and rot were last matched
   btTransform start;    // body placement at the start of the step (dynamic bodies)
   bool fast = false;    // moved further than minHalf in the last step: its path is checked for triggers
   // Read once at the start of a step, for the pair rules of that step's trigger pass.

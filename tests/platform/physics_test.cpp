@@ -1,6 +1,6 @@
 // Physics on small scenes: landing and resting, jumps, triggers, ignored pairs, gravity, the pointer
 // ray, carried colliders, bodies added at run time, repeatable runs, trigger rows made in any order
-// and triggers carried by an animated parent.
+// triggers carried by an animated parent, and still colliders brought elsewhere by any of their parents.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -501,6 +501,37 @@ TEST_F(PhysicsTest, ATriggerCarriedByAnAnimatedParentMeetsWhatItPassesOnce) {
   EXPECT_EQ(probe("Blade").count("exit Ball"), 4);
   EXPECT_EQ(probe("Ball").count("enter Blade"), 4);
   EXPECT_NEAR(e.find("Blade")->position().x, -3.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, AStillColliderFollowsEveryWayItsPlacementCanChange) {
+  // A trigger two levels down, far from a floating ball, is brought onto it by a change to itself,
+  // its parent or its grandparent; colliders nobody moved cost nothing, but these must follow.
+  struct Case {
+    const char* name;
+    void (*move)(Engine&);
+  };
+  const Case cases[] = {
+      {"the grandparent placed", [](Engine& e) { e.find("Base")->setLocalPosition({-5, 0, 0}); }},
+      {"the grandparent turned", [](Engine& e) { e.find("Base")->setLocalRotation(Quat::euler(0, 180, 0)); }},
+      {"the parent moved", [](Engine& e) { e.find("Arm")->translate({-10, 0, 0}); }},
+      {"itself placed in the scene", [](Engine& e) { e.find("Blade")->setPosition({0, 0, 0}); }},
+      {"a new parent, local values kept", [](Engine& e) { e.find("Blade")->setParent(e.find("Post"), false); }},
+      {"the parent scaled", [](Engine& e) { e.find("Arm")->setLocalScale({30, 1, 1}); }},  // reaches over it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The blade sits at x = 10 (5 + 5); the ball floats at the origin.
+    load(R"({"name": "Base", "position": [5, 0, 0], "children": [{"name": "Arm", "position": [5, 0, 0],
+               "children": [{"name": "Blade", "collider": {"type": "box", "trigger": true},
+                             "components": [{"component": "PhysicsProbe"}]}]}]},
+            {"name": "Post"},
+            {"name": "Ball", "collider": {"type": "sphere", "radius": 0.3}, "body": {"gravity": false}})");
+    steps(3);
+    ASSERT_EQ(probe("Blade").count("enter Ball"), 0);
+    c.move(e);
+    steps(2);
+    EXPECT_EQ(probe("Blade").count("enter Ball"), 1);
+  }
 }
 
 }  // namespace
