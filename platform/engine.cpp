@@ -13,18 +13,15 @@
 namespace arcade {
 
 namespace {
-Engine* g_current = nullptr;
 std::vector<Engine*> g_live;  // engines alive, newest last; the newest is current
 // The catch-up limit: one frame runs at most this much scaled time of physics steps. A longer
 // frame (a stall, a tiny --fps) drops the rest instead of stepping for ever.
 constexpr double kMaxCatchUpSeconds = 1.0 / 3;
 }  // namespace
 
-Engine* Engine::current() { return g_current; }
-
 Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(options_.seed) {
   g_live.push_back(this);
-  g_current = this;
+  current_ = this;
   prefs_ = std::make_unique<Prefs>();
   if (!options_.prefsPath.empty()) {
     // A refused store (another game or program holds it) is the runner's to report, in one line.
@@ -53,8 +50,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
 
 Engine::~Engine() {
   // The objects' onDestroy calls run against this engine, even when another one is current.
-  Engine* outer = g_current;
-  g_current = this;
+  Engine* outer = current_;
+  current_ = this;
   if (replay_) endReplay(ReplayEnd::Stopped, -1, false);  // the session's own store is the one to close
   // onDestroy may create objects; walk a copy of the roots.
   std::vector<Ref<GameObject>> roots;
@@ -64,7 +61,7 @@ Engine::~Engine() {
   objects_.clear();
   if (prefs_) prefs_->close();
   std::erase(g_live, this);
-  g_current = outer != this ? outer : g_live.empty() ? nullptr : g_live.back();
+  current_ = outer != this ? outer : g_live.empty() ? nullptr : g_live.back();
 }
 
 // --- Objects --------------------------------------------------------------------------------
@@ -323,6 +320,7 @@ void Engine::animate(GameObject& obj) {
   if (now.scale != was.scale)
     obj.localScale_ = {div(obj.localScale_.x, was.scale.x) * now.scale.x, div(obj.localScale_.y, was.scale.y) * now.scale.y,
                        div(obj.localScale_.z, was.scale.z) * now.scale.z};
+  if (now.offset != was.offset || now.rotation != was.rotation || now.scale != was.scale) obj.moved();
   if (obj.render) obj.render->tint = now.tint;
   a.applied = now;
 }

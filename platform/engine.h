@@ -60,7 +60,8 @@ public:
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-  static Engine* current();
+  // Inline: every deltaTime() and input read of every per-frame call goes through it.
+  static Engine* current() { return current_; }
 
   // --- Scenes -------------------------------------------------------------------------------
   // The build list: scene names in build order (scene i is <sceneDir>/<name>.json).
@@ -223,6 +224,7 @@ private:
   friend class SessionReplay;
   void endReplay(ReplayEnd why, int nextScene, bool load);
   std::unique_ptr<SessionReplay> replay_;
+  static inline Engine* current_ = nullptr;  // the newest engine alive
   ReplayResult lastReplay_;
 
   EngineOptions options_;

@@ -24,6 +24,17 @@ std::string holderName(const Lifetime* p) {
   return "";
 }
 
+Vec3 GameObject::positionUnderParent() const { return parent_->transformPoint(localPos_); }
+Quat GameObject::rotationUnderParent() const { return (parent_->rotation() * localRot_).normalized(); }
+Vec3 GameObject::scaleUnderParent() const { return scaled(parent_->lossyScale(), localScale_); }
+void GameObject::setPositionUnderParent(Vec3 p) { localPos_ = parent_->inverseTransformPoint(p); }
+void GameObject::setRotationUnderParent(Quat q) { localRot_ = (parent_->rotation().inverse() * q).normalized(); }
+
+void GameObject::translateUnderParent(Vec3 delta, bool self) {
+  Vec3 world = self ? rotation().rotate(delta) : delta;
+  setPosition(position() + world);
+}
+
 GameObject* GameObject::findChild(const std::string& n) const {
   for (GameObject* c : children_)
     if (c->name == n && !c->destroyed_) return c;
@@ -48,6 +59,7 @@ void GameObject::setParent(GameObject* p, bool keepWorld) {
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
   }
+  moved();  // a new parent moves it in the scene, or keeps it there with new local values
   if (p && p->surviveLoads) surviveLoads = true;
   refreshActive(p ? p->activeInHierarchy_ : true);
 }

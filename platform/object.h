@@ -1,6 +1,7 @@
 // Game objects: name, tag, active flag, a transform in a parent/child tree, components and the engine
 // parts a scene gives them (shape, collider, body, UI element, animation, sounds, particles, camera).
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,9 +44,9 @@ public:
   Vec3 localPosition() const { return localPos_; }
   Quat localRotation() const { return localRot_; }
   Vec3 localScale() const { return localScale_; }
-  void setLocalPosition(Vec3 p) { localPos_ = p; }
-  void setLocalRotation(Quat q) { localRot_ = q; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalPosition(Vec3 p) { localPos_ = p; moved(); }
+  void setLocalRotation(Quat q) { localRot_ = q; moved(); }
+  void setLocalScale(Vec3 s) { localScale_ = s; moved(); }
   Vec3 position() const;
   Quat rotation() const;
   Vec3 lossyScale() const;
@@ -62,6 +63,15 @@ public:
   Vec3 up() const { return rotation().rotate({0, 1, 0}); }
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
+  // Every change of a local transform (or of the parent) reads a clock that only goes forward. An
+  // object's world placement has not changed since clock reading t while worldStamp() <= t: the
+  // physics world skips, at the cost of one look per parent, the colliders that did not move.
+  std::uint64_t worldStamp() const {
+    std::uint64_t s = stamp_;
+    for (const GameObject* p = parent_; p; p = p->parent_) s = s > p->stamp_ ? s : p->stamp_;
+    return s;
+  }
+  static std::uint64_t transformClock() { return clock_; }
 
   // Hierarchy.
   GameObject* parent() const { return parent_; }
@@ -97,11 +107,21 @@ public:
 private:
   friend class Engine;
   void refreshActive(bool parentActive);
+  void moved() { stamp_ = ++clock_; }
+  // The transform of an object with a parent (out of line: they walk up the parents).
+  Vec3 positionUnderParent() const;
+  Quat rotationUnderParent() const;
+  Vec3 scaleUnderParent() const;
+  void setPositionUnderParent(Vec3 p);
+  void setRotationUnderParent(Quat q);
+  void translateUnderParent(Vec3 delta, bool self);
   void attach(std::unique_ptr<Component> c);
 
   bool activeSelf_ = true, activeInHierarchy_ = false, destroyed_ = false;
   Vec3 localPos_, localScale_{1, 1, 1};
   Quat localRot_;
+  std::uint64_t stamp_ = 0;                 // the transform clock at this object's latest change
+  static inline std::uint64_t clock_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -111,25 +131,22 @@ private:
 };
 
 // The transform math runs for every moving object every frame: inline, so a script's move and turn
-// cost a few multiplications.
-inline Vec3 GameObject::position() const {
-  return parent_ ? parent_->transformPoint(localPos_) : localPos_;
-}
-
-inline Quat GameObject::rotation() const {
-  return parent_ ? (parent_->rotation() * localRot_).normalized() : localRot_;
-}
-
-inline Vec3 GameObject::lossyScale() const {
-  return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_;
-}
+// cost a few multiplications. Most moving objects are roots, whose local frame is the scene's: that
+// case is inlined into the caller, and the walk up the parents is one call.
+inline Vec3 GameObject::position() const { return parent_ ? positionUnderParent() : localPos_; }
+inline Quat GameObject::rotation() const { return parent_ ? rotationUnderParent() : localRot_; }
+inline Vec3 GameObject::lossyScale() const { return parent_ ? scaleUnderParent() : localScale_; }
 
 inline void GameObject::setPosition(Vec3 p) {
-  localPos_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  if (parent_) setPositionUnderParent(p);
+  else localPos_ = p;
+  moved();
 }
 
 inline void GameObject::setRotation(Quat q) {
-  localRot_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+  if (parent_) setRotationUnderParent(q);
+  else localRot_ = q.normalized();
+  moved();
 }
 
 inline Vec3 GameObject::transformPoint(Vec3 local) const {
@@ -144,8 +161,9 @@ inline Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
 }
 
 inline void GameObject::translate(Vec3 delta, bool self) {
-  Vec3 world = self ? rotation().rotate(delta) : delta;
-  setPosition(position() + world);
+  if (parent_) translateUnderParent(delta, self);
+  else localPos_ += self ? localRot_.rotate(delta) : delta;
+  moved();
 }
 
 inline void GameObject::rotate(Vec3 eulerDeg, bool self) {

@@ -1,4 +1,4 @@
-// The cost of a frame: empty, 1,000 moving (and turning) components, 500 waiting sequences; loading a
+// The cost of a frame: empty, 1,000 idle, 1,000 moving (and turning) components, 500 waiting sequences; loading a
 // 200-object scene.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,14 @@
 
 namespace arcade {
 namespace {
+
+// Does nothing every frame: what the engine's call itself costs.
+class Idler : public Component {
+public:
+  int frames = 0;
+  void update() override { ++frames; }
+};
+ARCADE_COMPONENT(Idler) {}
 
 class Mover : public Component {
 public:
@@ -57,6 +65,7 @@ void frames(benchmark::State& state, int n, const char* component) {
 }
 
 void BM_FrameEmpty(benchmark::State& state) { frames(state, 0, nullptr); }
+void BM_Frame1000Idlers(benchmark::State& state) { frames(state, 1000, "Idler"); }
 void BM_Frame1000Movers(benchmark::State& state) { frames(state, 1000, "Mover"); }
 void BM_Frame1000MoversTurning(benchmark::State& state) { frames(state, 1000, "Turner"); }
 void BM_Frame500WaitingSequences(benchmark::State& state) { frames(state, 500, "Waiter"); }
@@ -80,6 +89,7 @@ void BM_ParseAndLoad200ObjectScene(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FrameEmpty);
+BENCHMARK(BM_Frame1000Idlers);
 BENCHMARK(BM_Frame1000Movers);
 BENCHMARK(BM_Frame1000MoversTurning);
 BENCHMARK(BM_Frame500WaitingSequences);

@@ -1,6 +1,7 @@
 // Benchmarks for one physics step: 200 moving bodies and 50 triggers, flying about a closed room,
 // and the same bodies resting on a floor (every body touching, many inside triggers); a long row of
-// still triggers, made in order or shuffled; fast bodies against slow ones.
+// still triggers, made in order or shuffled; fast bodies against slow ones; a frame with triggers
+// riding an animated track.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -162,6 +163,33 @@ void BM_PhysicsStepBodiesAtSpeed(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PhysicsStepBodiesAtSpeed)->ArgName("speed")->Arg(2)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A frame of a track that slides to and fro under a rolling ball, carrying 63 trigger blocks (spikes
+// and coins) and 40 still ones beside it: the colliders riding the track move every step, the others
+// never do.
+void BM_FrameTriggersRidingATrack(benchmark::State& state) {
+  log::setEcho(false);
+  std::string riders;
+  for (int i = 0; i < 63; ++i)
+    riders += std::string(i ? "," : "") + box("Rider" + std::to_string(i), {float(i % 21) * 1.5f - 15, 0.5f, float(i / 21) * 1.5f - 1.5f},
+                                              {0.6f, 0.6f, 0.6f}, R"(, "trigger": true)");
+  std::string objects = box("Floor", {0, -0.5f, 0}, {60, 1, 8}) +
+                        R"(, {"name": "Track", "animation": {"default": "slide", "states": {"slide": {"length": 4, "loop": true,
+                              "keys": [{"t": 0}, {"t": 2, "offset": [8, 0, 0]}, {"t": 4}]}}}, "children": [)" + riders + "]}";
+  for (int i = 0; i < 40; ++i)
+    objects += "," + box("Still" + std::to_string(i), {float(i) * 1.5f - 30, 0.5f, 3.5f}, {0.6f, 0.6f, 0.6f}, R"(, "trigger": true)");
+  objects += R"(, {"name": "Ball", "position": [0, 0.4, 0], "collider": {"type": "sphere", "radius": 0.4}, "body": {},
+                   "components": [{"component": "BenchContacts"}]})";
+  Engine e;
+  e.addScene("track", R"({"objects": [)" + objects + "]}");
+  if (!e.loadNow("track")) {
+    state.SkipWithError("the track scene does not load");
+    return;
+  }
+  e.runFrames(30);
+  for (auto _ : state) e.frame(1.0 / 60);
+}
+BENCHMARK(BM_FrameTriggersRidingATrack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace arcade

@@ -123,7 +123,6 @@ const GameObject* carrier(const GameObject* o) {
   return nullptr;
 }
 
-bool moves(const Entry& e) { return e.kind != Kind::Static || carrier(e.obj); }
 }  // namespace
 
 bool BulletWorld::attached(const Entry& a, const Entry& b) { return carrier(a.obj) == b.obj || carrier(b.obj) == a.obj; }
@@ -134,8 +133,8 @@ bool BulletWorld::solidPair(const Entry& a, const Entry& b) const {
 }
 
 bool BulletWorld::triggerPair(const Entry& t, const Entry& o) const {
-  return &t != &o && t.trigger && o.collides && (moves(t) || moves(o)) &&
-         !ignored(t.id, o.id) && !attached(t, o);
+  return &t != &o && t.trigger && o.collides && (t.moving || o.moving) && !ignored(t.id, o.id) &&
+         t.carriedBy != o.obj && o.carriedBy != t.obj;
 }
 
 // --- Objects ------------------------------------------------------------------------------------
@@ -237,10 +236,12 @@ void BulletWorld::place(Entry& e, Vec3 pos, Quat rot, bool teleport) {
   if (e.inWorld) sim_->world.updateSingleAabb(e.rb.get());
   e.pos = pos;
   e.rot = rot;
+  e.seen = GameObject::transformClock();
 }
 
 void BulletWorld::follow(Entry& e) {
   GameObject& o = *e.obj;
+  if (o.worldStamp() <= e.seen) return;  // neither it nor a parent changed since it was matched
   if (o.lossyScale() != e.scale) {
     bool in = e.inWorld;
     if (in) extract(e);
@@ -251,7 +252,10 @@ void BulletWorld::follow(Entry& e) {
   }
   Vec3 p = o.position();
   Quat r = o.rotation();
-  if (p == e.pos && r == e.rot) return;
+  if (p == e.pos && r == e.rot) {
+    e.seen = GameObject::transformClock();
+    return;
+  }
   place(e, p, r, false);
 }
 
@@ -270,6 +274,8 @@ void BulletWorld::added(GameObject& obj) {
   e.obj = &obj;
   e.id = obj.id();
   entries_[e.id] = std::move(owned);
+  order_.insert(std::upper_bound(order_.begin(), order_.end(), e.id, [](unsigned id, const Entry* x) { return id < x->id; }),
+                &e);
   configure(e);
   if (obj.collider) obj.collider->impl = &e;
   if (obj.body) obj.body->impl = &e;
@@ -303,6 +309,7 @@ ContactEvents BulletWorld::removed(GameObject& obj) {
     if (e->inWorld) extract(*e);
     if (obj.collider && obj.collider->impl == e) obj.collider->impl = nullptr;
     if (obj.body && obj.body->impl == e) obj.body->impl = nullptr;
+    std::erase(order_, e);
     entries_.erase(id);
   }
   // A live object is only being rebuilt (a body added at run time): its contacts carry on and the
@@ -337,14 +344,17 @@ void BulletWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
 ContactEvents BulletWorld::step(float dt) {
   if (!(dt > 0)) return {};
   stepping_ = true;
-  for (auto& [id, e] : entries_)
-    if (e->inWorld) follow(*e);
-  for (auto& [id, e] : entries_)
-    if (e->inWorld && e->kind == Kind::Dynamic) e->start = e->rb->getWorldTransform();
+  for (Entry* e : order_) {
+    if (!e->inWorld) continue;
+    follow(*e);
+    e->carriedBy = carrier(e->obj);
+    e->moving = e->kind != Kind::Static || e->carriedBy;
+    if (e->kind == Kind::Dynamic) e->start = e->rb->getWorldTransform();
+  }
   sim_->world.stepSimulation(dt, 0);  // exactly one Bullet step per engine step
   writeBack();
   // Colliders carried by a body that just moved (children of it) follow before overlaps are tested.
-  for (auto& [id, e] : entries_)
+  for (Entry* e : order_)
     if (e->inWorld && e->kind != Kind::Dynamic && e->obj->parent()) follow(*e);
   widenFastBodies();
   ContactEvents events;
@@ -355,12 +365,13 @@ ContactEvents BulletWorld::step(float dt) {
 
 void BulletWorld::writeBack() {
   // Parents first, so a child body's own placement is the last word on it.
-  std::vector<std::pair<int, Entry*>> bodies;
-  for (auto& [id, e] : entries_) {
+  std::vector<std::pair<int, Entry*>>& bodies = writeOrder_;
+  bodies.clear();
+  for (Entry* e : order_) {
     if (!e->inWorld || e->kind != Kind::Dynamic) continue;
     int depth = 0;
     for (GameObject* p = e->obj->parent(); p; p = p->parent()) ++depth;
-    bodies.push_back({depth, e.get()});
+    bodies.push_back({depth, e});
   }
   std::stable_sort(bodies.begin(), bodies.end(), [](auto& x, auto& y) { return x.first < y.first; });
   for (auto& [depth, e] : bodies) {
@@ -379,6 +390,7 @@ void BulletWorld::writeBack() {
     o.setPosition(toVec(t.getOrigin()) - r.rotate(e->offset));
     e->pos = o.position();
     if (turned) e->rot = o.rotation();
+    e->seen = GameObject::transformClock();
   }
 }
 

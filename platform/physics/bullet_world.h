@@ -12,6 +12,7 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -68,8 +69,12 @@ struct Entry {
   float minHalf = 0.5f; // smallest half size: moves longer than this in one step are swept
   Vec3 pos;             // the object's world placement the body was last matched with
   Quat rot;
+  std::uint64_t seen = 0;  // the transform clock when pos and rot were last matched
   btTransform start;    // body placement at the start of the step (dynamic bodies)
   bool fast = false;    // moved further than minHalf in the last step: its path is checked for triggers
+  // Read once at the start of a step, for the pair rules of that step's trigger pass.
+  const GameObject* carriedBy = nullptr;  // the nearest parent with a body, for a collider without one
+  bool moving = false;                    // has a body or is carried by one
 };
 
 using PairKey = std::pair<unsigned, unsigned>;  // object ids, lower first
@@ -101,7 +106,8 @@ public:
 
   // Pair rules, shared by Bullet's own pair search and by the trigger and ray queries.
   bool solidPair(const Entry& a, const Entry& b) const;    // may push each other
-  bool triggerPair(const Entry& a, const Entry& b) const;  // a is a trigger; may report an overlap
+  // a is a trigger; may report an overlap. Reads what the step noted of carrying and moving.
+  bool triggerPair(const Entry& a, const Entry& b) const;
   bool ignored(unsigned a, unsigned b) const;
   static bool attached(const Entry& a, const Entry& b);    // one moves with the other's body
 
@@ -125,6 +131,8 @@ private:
   std::unique_ptr<Simulation> sim_;
   Vec3 gravity_{0, -9.81f, 0};
   std::map<unsigned, std::unique_ptr<Entry>> entries_;  // by object id: a stable order
+  std::vector<Entry*> order_;  // the same entries in id order, for the passes of every step
+  std::vector<std::pair<int, Entry*>> writeOrder_;  // dynamic bodies by depth, kept for its storage
   std::set<PairKey> ignored_;
   std::map<PairKey, Contact> contacts_;
   bool stepping_ = false;

@@ -2,6 +2,7 @@
 // Bullet's broadphase keeps (at the bodies' new places, and along the path of fast ones), and the
 // enter / stay / exit events told apart by comparing with the step before. Events name both sides of each pair, pair by pair in object-id
 // order, the lower id first; the engine makes the calls.
+#include <BulletCollision/CollisionShapes/btMinkowskiSumShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
@@ -51,20 +52,25 @@ struct NearProbe : btCollisionWorld::ContactResultCallback {
   }
 };
 
-// Whether a fast body's path from the start of the step to its end crossed a trigger.
-struct PathHit : btCollisionWorld::ConvexResultCallback {
-  bool hit = false;
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override {
-    hit = true;
-    return m_closestHitFraction;
-  }
-};
-
+// Whether a fast body's path from the start of the step to its end crossed a trigger: one distance
+// query between the trigger and the body's shape drawn out along its move (the shape plus a segment,
+// in the body's starting frame; a turn within the step shows in the overlap at its end).
 bool crossed(const Entry& body, const Entry& trigger) {
-  PathHit path;
-  btCollisionWorld::objectQuerySingle(body.shape.get(), body.start, body.rb->getWorldTransform(), trigger.rb.get(),
-                                      trigger.shape.get(), trigger.rb->getWorldTransform(), path, 0);
-  return path.hit;
+  const btTransform& from = body.start;
+  btVector3 move = from.getBasis().transpose() * (body.rb->getWorldTransform().getOrigin() - from.getOrigin());
+  btScalar length = move.length();
+  if (!(length > SIMD_EPSILON)) return false;
+  btCapsuleShapeX segment(0, length);  // no radius: its core is the segment, centred on its origin
+  btMinkowskiSumShape path(body.shape.get(), &segment);
+  // The sum takes the second shape away (A - B); the segment is symmetric, so it is placed at minus
+  // the half move to add it from the start to the end.
+  path.setTransformB(btTransform(shortestArcQuat(btVector3(1, 0, 0), move / length), -move * btScalar(0.5)));
+  const btTransform& at = trigger.rb->getWorldTransform();
+  btVector3 guess = at.getOrigin() - from.getOrigin();
+  if (guess.fuzzyZero()) guess = btVector3(1, 0, 0);
+  btGjkEpaSolver2::sResults r;
+  if (!btGjkEpaSolver2::Distance(&path, from, trigger.shape.get(), at, guess, r)) return true;
+  return r.distance <= path.getMargin() + trigger.shape->getMargin();
 }
 
 bool boundsMeet(const btBroadphaseProxy* a, const btBroadphaseProxy* b) {
@@ -121,24 +127,36 @@ void BulletWorld::findTriggerOverlaps(std::map<PairKey, Contact>& now) {
     Entry* t = triggerPair(*a, *b) ? a : triggerPair(*b, *a) ? b : nullptr;
     if (!t) continue;
     Entry* o = t == a ? b : a;
-    if (overlap(*t, *o) || (o->fast && crossed(*o, *t))) note(now, *t, *o, true, {});
+    // A fast body's path counts when it met the trigger on the way; one that started the step inside
+    // and ended outside has left it, as a slow one would have.
+    if (overlap(*t, *o) || (o->fast && !contacts_.count(keyOf(t->id, o->id)) && crossed(*o, *t)))
+      note(now, *t, *o, true, {});
   }
 }
 
 void BulletWorld::widenFastBodies() {
   // A body that moved less than its own half size cannot have skipped a trigger: the trigger
-  // overlaps it before or after the step. A faster one has bounds from where it started to where it
-  // ended (Bullet spans the bounds of a moving body over its two placements).
-  for (auto& [id, e] : entries_) {
-    if (!e->inWorld) continue;
+  // overlaps it before or after the step. A faster one is checked along its path. Bullet already
+  // spans a moving body's bounds from its place before the step to the one it predicted, and keeps
+  // every pair whose bounds meet: a body that ended inside those bounds has all its pairs, before,
+  // along and after its move, and its bounds are left as they are (a little wide until the next step).
+  // Only a body the solver sent elsewhere gets new bounds, over its whole path when it is fast.
+  for (Entry* e : order_) {
+    if (!e->inWorld || e->kind != Kind::Dynamic) continue;
     btRigidBody& rb = *e->rb;
-    e->fast = e->kind == Kind::Dynamic && e->collides && !e->trigger &&
-              (rb.getWorldTransform().getOrigin() - e->start.getOrigin()).length() > e->minHalf;
+    const btTransform& end = rb.getWorldTransform();
+    e->fast = e->collides && !e->trigger && (end.getOrigin() - e->start.getOrigin()).length() > e->minHalf;
+    btVector3 lo, hi;
+    e->shape->getAabb(end, lo, hi);
+    const btBroadphaseProxy* p = rb.getBroadphaseHandle();
+    if (p && p->m_aabbMin.x() <= lo.x() && p->m_aabbMin.y() <= lo.y() && p->m_aabbMin.z() <= lo.z() &&
+        hi.x() <= p->m_aabbMax.x() && hi.y() <= p->m_aabbMax.y() && hi.z() <= p->m_aabbMax.z())
+      continue;
+    // Bullet spans the bounds of a moving body over its two placements.
     if (e->fast) rb.setInterpolationWorldTransform(e->start);
+    sim_->world.updateSingleAabb(&rb);
+    if (e->fast) rb.setInterpolationWorldTransform(end);
   }
-  sim_->world.updateAabbs();
-  for (auto& [id, e] : entries_)
-    if (e->inWorld && e->fast) e->rb->setInterpolationWorldTransform(e->rb->getWorldTransform());
 }
 
 namespace {

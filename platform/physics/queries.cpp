@@ -19,7 +19,7 @@ std::optional<RaycastHit> BulletWorld::raycast(Vec3 origin, Vec3 direction, floa
   Vec3 dir = direction.normalized();
   if (!(maxDistance > 0) || dir == Vec3{}) return std::nullopt;
   // Objects moved since the last step are found where they are now.
-  for (auto& [id, e] : entries_)
+  for (Entry* e : order_)
     if (e->inWorld) follow(*e);
   btVector3 from = toBt(origin), to = toBt(origin + dir * maxDistance);
   PickRay ray(from, to);

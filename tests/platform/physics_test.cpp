@@ -1,6 +1,6 @@
 // Physics on small scenes: landing and resting, jumps, triggers, ignored pairs, gravity, the pointer
 // ray, carried colliders, bodies added at run time, repeatable runs, trigger rows made in any order
-// and triggers carried by an animated parent.
+// triggers carried by an animated parent, and still colliders brought elsewhere by any of their parents.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,6 +184,41 @@ TEST_F(PhysicsTest, AFastBodyCrossingATriggerWithinOneStepStillEntersIt) {
   EXPECT_GT(pos("Bullet").x, 0.8f);
   steps(3);
   EXPECT_EQ(probe("Gate").phases(), (std::vector<std::string>{"enter Bullet", "exit Bullet"}));
+}
+
+TEST_F(PhysicsTest, AFastBodyMeetsATriggerOnlyWhereItsShapeWentAndLeavesItAsASlowOneDoes) {
+  // The bullet moves 2 units a step along x from x = -1.1 (0.9, 2.9, 4.9 at the ends of the steps).
+  struct Case {
+    const char* name;
+    const char* zone;  // collider of the trigger at the origin
+    float z;           // the bullet's offset across its path
+    std::vector<std::string> phases;
+    int enterStep;     // 0: none
+    int exitStep;
+  };
+  const Case cases[] = {
+      // Its edge grazes a gate its centre passes by: the whole shape counts, not a thinner probe.
+      {"grazed by the edge", R"("size": [0.1, 4, 0.4])", 0.45f, {"enter Bullet", "exit Bullet"}, 1, 2},
+      {"passed clear of it", R"("size": [0.1, 4, 0.4])", 0.6f, {}, 0, 0},
+      // Ends the first step inside a wide zone and the second beyond it: out in the step it left.
+      {"ended inside, then left", R"("size": [2, 4, 4], "center": [1, 0, 0])", 0, {"enter Bullet", "exit Bullet"}, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(std::string(R"({"name": "Zone", "collider": {"type": "box", )") + c.zone +
+         R"(, "trigger": true}, "components": [{"component": "PhysicsProbe"}]},
+            {"name": "Bullet", "position": [-1.1, 0, )" + std::to_string(c.z) +
+         R"(], "collider": {"type": "sphere", "radius": 0.3}, "body": {"gravity": false}})");
+    body("Bullet").setVelocity({100, 0, 0});
+    int start = e.frameCount();
+    steps(4);
+    const PhysicsProbe& zone = probe("Zone");
+    EXPECT_EQ(zone.phases(), c.phases);
+    if (c.enterStep) {
+      EXPECT_TRUE(zone.calledAt(start + c.enterStep - 1, "enter Bullet"));
+      EXPECT_TRUE(zone.calledAt(start + c.exitStep - 1, "exit Bullet"));
+    }
+  }
 }
 
 TEST_F(PhysicsTest, LeavingTheSimulationInsideATriggerEndsWithAnExit) {
@@ -466,6 +501,37 @@ TEST_F(PhysicsTest, ATriggerCarriedByAnAnimatedParentMeetsWhatItPassesOnce) {
   EXPECT_EQ(probe("Blade").count("exit Ball"), 4);
   EXPECT_EQ(probe("Ball").count("enter Blade"), 4);
   EXPECT_NEAR(e.find("Blade")->position().x, -3.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, AStillColliderFollowsEveryWayItsPlacementCanChange) {
+  // A trigger two levels down, far from a floating ball, is brought onto it by a change to itself,
+  // its parent or its grandparent; colliders nobody moved cost nothing, but these must follow.
+  struct Case {
+    const char* name;
+    void (*move)(Engine&);
+  };
+  const Case cases[] = {
+      {"the grandparent placed", [](Engine& e) { e.find("Base")->setLocalPosition({-5, 0, 0}); }},
+      {"the grandparent turned", [](Engine& e) { e.find("Base")->setLocalRotation(Quat::euler(0, 180, 0)); }},
+      {"the parent moved", [](Engine& e) { e.find("Arm")->translate({-10, 0, 0}); }},
+      {"itself placed in the scene", [](Engine& e) { e.find("Blade")->setPosition({0, 0, 0}); }},
+      {"a new parent, local values kept", [](Engine& e) { e.find("Blade")->setParent(e.find("Post"), false); }},
+      {"the parent scaled", [](Engine& e) { e.find("Arm")->setLocalScale({30, 1, 1}); }},  // reaches over it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The blade sits at x = 10 (5 + 5); the ball floats at the origin.
+    load(R"({"name": "Base", "position": [5, 0, 0], "children": [{"name": "Arm", "position": [5, 0, 0],
+               "children": [{"name": "Blade", "collider": {"type": "box", "trigger": true},
+                             "components": [{"component": "PhysicsProbe"}]}]}]},
+            {"name": "Post"},
+            {"name": "Ball", "collider": {"type": "sphere", "radius": 0.3}, "body": {"gravity": false}})");
+    steps(3);
+    ASSERT_EQ(probe("Blade").count("enter Ball"), 0);
+    c.move(e);
+    steps(2);
+    EXPECT_EQ(probe("Blade").count("enter Ball"), 1);
+  }
 }
 
 }  // namespace
