@@ -10,6 +10,7 @@
 namespace arcade {
 
 class Engine;
+class GameObject;
 
 class SceneRenderer {
 public:
@@ -22,24 +23,52 @@ public:
   bool init(std::string& error);
   // Clears to the camera's background and draws into a framebuffer of the given size.
   void draw(Engine& engine, int width, int height);
+  // The GL draw calls the last draw() made (shadow map, shapes and particles).
+  int draws() const { return draws_; }
+
+  // One shape's per-instance fields, in the layout the vertex arrays read.
+  struct Instance {
+    float mvp[16];
+    float model[16];
+    float normal[9];
+    float color[4];
+    float lightMvp[16];  // only with shadows
+  };
 
 private:
   struct Mesh {
-    unsigned vao = 0, vbo = 0, ibo = 0;
+    unsigned vao = 0, depthVao = 0, vbo = 0, ibo = 0;
     int count = 0;
   };
   struct Program {
     unsigned id = 0;
-    int mvp = -1, normal = -1, color = -1, toLight = -1;
-    int model = -1, lightViewProj = -1, lightColor = -1, shadow = -1, shadowOn = -1, bias = -1, strength = -1, texelBias = -1;
+    int mvp = -1, toLight = -1;
+    int lightViewProj = -1, lightColor = -1, shadow = -1, shadowOn = -1, bias = -1, strength = -1, texelBias = -1;
   };
+  struct Drawn {
+    const GameObject* obj;
+    float depth;  // along the camera's view
+    bool seen;    // inside the view volume
+  };
+  struct Batch {
+    Shape shape;
+    size_t first;  // into instances_
+    int seen, casters;
+    float nearest;
+  };
+  void drawBatch(Shape shape, bool depthPass, size_t first, int count);
   void drawParticles(Engine& engine, const float* viewProj);
 
   std::array<Mesh, 6> meshes_{};  // by Shape
   Program lit_, billboard_;
   ShadowMap shadows_;
+  unsigned instanceVbo_ = 0;
   unsigned particleVao_ = 0, particleVbo_ = 0;
   std::vector<float> particleData_;
+  std::vector<Drawn> opaque_, translucent_;
+  std::vector<Instance> instances_;
+  std::vector<Batch> batches_;
+  int draws_ = 0;
 };
 
 }  // namespace arcade
