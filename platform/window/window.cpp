@@ -67,6 +67,17 @@ void chooseVideoDrivers() {
 }
 
 
+// The draw calls ImGui's OpenGL back end makes for a frame: one per command with something to draw
+// and a clip rectangle that is not empty.
+int uiDraws(const ImDrawData* data) {
+  if (!data) return 0;
+  int n = 0;
+  for (int l = 0; l < data->CmdListsCount; ++l)
+    for (const ImDrawCmd& c : data->CmdLists[l]->CmdBuffer)
+      n += !c.UserCallback && c.ElemCount > 0 && c.ClipRect.z > c.ClipRect.x && c.ClipRect.w > c.ClipRect.y;
+  return n;
+}
+
 bool saveShot(const std::string& path, int w, int h) {
   std::string error;
   if (!writePng(path, readFramebuffer(w, h), error)) {
@@ -191,7 +202,7 @@ public:
       }
       const double work = seconds(Clock::now() - start);
       SDL_GL_SwapWindow(video_.window);
-      pace(start, work);
+      pace(start, work, renderer_.draws() + uiDraws(ImGui::GetDrawData()));
       ++frame_;
       if (last) running = false;
     }
@@ -257,7 +268,7 @@ private:
 
   // Where vsync does not hold the frame (a virtual display, a hidden window), the clock does, on
   // fixed deadlines so that sleeping late does not add up.
-  void pace(Clock::time_point start, double work) {
+  void pace(Clock::time_point start, double work, int draws) {
     Clock::time_point end = Clock::now();
     if (end - start < period_ * 9 / 10) {
       deadline_ = std::max(deadline_ + period_, end);
@@ -266,7 +277,7 @@ private:
     } else {
       deadline_ = end;
     }
-    stats_.add(seconds(end - frameEnd_), work);
+    stats_.add(seconds(end - frameEnd_), work, draws);
     frameEnd_ = end;
   }
 

@@ -289,6 +289,26 @@ TEST_F(WindowTest, StatsReportTheMedianAndThe99thPercentile) {
   EXPECT_NE(r.out.find(" ms, 99th percentile "), std::string::npos) << r.out;
 }
 
+// A crowded stage costs a draw call per mesh, not per shape: 150 boxes in view are one call, 20
+// see-through cylinders in a row one more, and 40 spheres behind the camera none. The picture keeps
+// every box.
+TEST_F(WindowTest, StatsCountOneDrawPerMeshAndNoneForWhatIsOutOfView) {
+  Outcome r = window("--scene crowd --frames 10 --stats --screenshot " + (dir / "crowd.png").string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string key = "draws per frame: median ";
+  const size_t at = r.out.find(key);
+  ASSERT_NE(at, std::string::npos) << r.out;
+  const int draws = std::stoi(r.out.substr(at + key.size()));
+  EXPECT_GE(draws, 2) << r.out;
+  EXPECT_LE(draws, 3) << r.out;  // and at most one for the (empty) UI
+  Picture p = picture("crowd.png");
+  ASSERT_EQ(p.w, kW);
+  // The grid's left and right columns (x 160 to 1120 on screen), and nothing beyond them.
+  EXPECT_GT(p.count(150, 0, 300, kH, red), 20000);
+  EXPECT_GT(p.count(980, 0, 1130, kH, red), 20000);
+  EXPECT_EQ(p.count(0, 0, 140, kH, red) + p.count(1140, 0, kW, kH, red), 0);
+}
+
 TEST(WindowStart, NoDisplaySaysSoInOneLineAndSuggestsHeadless) {
   std::string err = (fs::temp_directory_path() / ("arcade-nodisplay-" + std::to_string(getpid()))).string();
   std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(ARCADE_FIXTURE_BINARY) + " --scene-dir " +
