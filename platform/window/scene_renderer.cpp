@@ -19,20 +19,25 @@ namespace arcade {
 
 namespace {
 
-const char* const kLitVertex = R"(#version 330 core
+// The lit program comes in two builds: with SHADOWS defined it reads the scene light's shadow map;
+// without, it skips the light's matrix and the world placement it needs, which a software renderer
+// would otherwise fetch and multiply for every vertex.
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 // Per shape (one instance each): its clip and world placement, normal matrix and colour.
 layout(location = 2) in mat4 iMvp;
+#ifdef SHADOWS
 layout(location = 6) in mat4 iModel;
+uniform mat4 uLightViewProj;
+out vec4 vLightPos;
+#endif
 layout(location = 10) in mat3 iNormal;
 layout(location = 13) in vec4 iColor;
-uniform mat4 uLightViewProj;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 out vec4 vBase;
 out vec3 vDirect;
-out vec4 vLightPos;
 out float vFacing;
 void main() {
   vec3 n = normalize(iNormal * aNormal);
@@ -41,36 +46,40 @@ void main() {
   float sky = 0.5 + 0.5 * n.y;
   vBase = vec4(iColor.rgb * (0.32 + 0.08 * sky), iColor.a);
   vDirect = iColor.rgb * uLightColor * (0.62 * diffuse);
+#ifdef SHADOWS
   vLightPos = uLightViewProj * iModel * vec4(aPos, 1.0);
+#endif
   gl_Position = iMvp * vec4(aPos, 1.0);
 })";
 
 // Shadowed fragments keep the ambient part and lose (a share of) the direct light; the shadow map's
 // filtered comparison softens the edge by a texel.
-const char* const kLitFragment = R"(#version 330 core
+const char* const kLitFragment = R"(
 in vec4 vBase;
 in vec3 vDirect;
-in vec4 vLightPos;
 in float vFacing;
+out vec4 oColor;
+#ifdef SHADOWS
+in vec4 vLightPos;
 uniform sampler2DShadow uShadow;
-uniform int uShadowOn;
 uniform float uBias;
 uniform float uTexelBias;
 uniform float uStrength;
-out vec4 oColor;
 void main() {
   float lit = 1.0;
-  if (uShadowOn != 0) {
-    vec3 p = vLightPos.xyz * 0.5 + 0.5;
-    // On top of the light's own bias, the depth a surface spans across one shadow-map texel: more
-    // where the light grazes it.
-    float c = clamp(vFacing, 0.05, 1.0);
-    float slope = min(sqrt(1.0 - c * c) / c, 4.0);
-    if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
-      lit = mix(1.0, texture(uShadow, vec3(p.xy, p.z - uBias - uTexelBias * (0.5 + slope))), uStrength);
-  }
+  vec3 p = vLightPos.xyz * 0.5 + 0.5;
+  // On top of the light's own bias, the depth a surface spans across one shadow-map texel: more
+  // where the light grazes it.
+  float c = clamp(vFacing, 0.05, 1.0);
+  float slope = min(sqrt(1.0 - c * c) / c, 4.0);
+  if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
+    lit = mix(1.0, texture(uShadow, vec3(p.xy, p.z - uBias - uTexelBias * (0.5 + slope))), uStrength);
   oColor = vec4(vBase.rgb + vDirect * lit, vBase.a);
-})";
+}
+#else
+void main() { oColor = vec4(vBase.rgb + vDirect, vBase.a); }
+#endif
+)";
 
 const char* const kBillboardVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -207,21 +216,25 @@ SceneRenderer::~SceneRenderer() {
   if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
   if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
   if (lit_.id) glDeleteProgram(lit_.id);
+  if (plain_.id) glDeleteProgram(plain_.id);
   if (billboard_.id) glDeleteProgram(billboard_.id);
 }
 
 bool SceneRenderer::init(std::string& error) {
-  lit_.id = link(kLitVertex, kLitFragment, error);
-  billboard_.id = lit_.id ? link(kBillboardVertex, kBillboardFragment, error) : 0;
-  if (!lit_.id || !billboard_.id) return false;
-  lit_.toLight = glGetUniformLocation(lit_.id, "uToLight");
-  lit_.lightViewProj = glGetUniformLocation(lit_.id, "uLightViewProj");
-  lit_.lightColor = glGetUniformLocation(lit_.id, "uLightColor");
-  lit_.shadow = glGetUniformLocation(lit_.id, "uShadow");
-  lit_.shadowOn = glGetUniformLocation(lit_.id, "uShadowOn");
-  lit_.bias = glGetUniformLocation(lit_.id, "uBias");
-  lit_.strength = glGetUniformLocation(lit_.id, "uStrength");
-  lit_.texelBias = glGetUniformLocation(lit_.id, "uTexelBias");
+  for (Program* lit : {&lit_, &plain_}) {
+    const std::string head = std::string("#version 330 core\n") + (lit == &lit_ ? "#define SHADOWS 1\n" : "");
+    lit->id = link((head + kLitVertex).c_str(), (head + kLitFragment).c_str(), error);
+    if (!lit->id) return false;
+    lit->toLight = glGetUniformLocation(lit->id, "uToLight");
+    lit->lightViewProj = glGetUniformLocation(lit->id, "uLightViewProj");
+    lit->lightColor = glGetUniformLocation(lit->id, "uLightColor");
+    lit->shadow = glGetUniformLocation(lit->id, "uShadow");
+    lit->bias = glGetUniformLocation(lit->id, "uBias");
+    lit->strength = glGetUniformLocation(lit->id, "uStrength");
+    lit->texelBias = glGetUniformLocation(lit->id, "uTexelBias");
+  }
+  billboard_.id = link(kBillboardVertex, kBillboardFragment, error);
+  if (!billboard_.id) return false;
   unsigned depth = link(ShadowMap::kVertexShader, ShadowMap::kFragmentShader, error);
   if (!depth || !shadows_.init(depth, error)) return false;
   billboard_.mvp = glGetUniformLocation(billboard_.id, "uMvp");
@@ -328,13 +341,15 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     const Vec3 p = obj->position();
     const bool seen = view.sees(p, 0.5f * scaled(r.size, obj->lossyScale()).length());
     if (!seen && (alpha < 1 || !wantShadows)) continue;
-    Drawn d{obj.get(), dot(p - camPos, camForward), seen};
+    const Vec3 scale = obj->lossyScale();
+    Drawn d{obj.get(), dot(p - camPos, camForward), seen, scale.x * scale.y * scale.z < 0};
     (alpha < 1 ? translucent_ : opaque_).push_back(d);
   }
   // Opaque shapes in one batch per mesh, those in view first and near to far, so the depth test spares
   // the software renderer the hidden pixels; blended shapes far to near, a batch per run of one mesh.
   std::sort(opaque_.begin(), opaque_.end(), [](const Drawn& a, const Drawn& b) {
     if (a.obj->render->shape != b.obj->render->shape) return a.obj->render->shape < b.obj->render->shape;
+    if (a.mirrored != b.mirrored) return b.mirrored;
     if (a.seen != b.seen) return a.seen;
     return a.depth < b.depth;
   });
@@ -382,7 +397,9 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   batches_.clear();
   for (size_t i = 0; i < opaque_.size(); ++i) {
     const Shape s = opaque_[i].obj->render->shape;
-    if (batches_.empty() || batches_.back().shape != s) batches_.push_back({s, i, 0, 0, opaque_[i].depth});
+    const bool mirrored = opaque_[i].mirrored;
+    if (batches_.empty() || batches_.back().shape != s || batches_.back().mirrored != mirrored)
+      batches_.push_back({s, mirrored, i, 0, 0, opaque_[i].depth});
     Batch& b = batches_.back();
     ++b.casters;
     if (opaque_[i].seen) ++b.seen;
@@ -400,28 +417,42 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     shadows_.end(width, height);
   }
 
-  glUseProgram(lit_.id);
+  const Program& lit = shadowed ? lit_ : plain_;
+  glUseProgram(lit.id);
   if (sun) {
     Vec3 toLight = -sun->forward();
     const Light& l = *sun->light;
-    glUniform3f(lit_.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(lit_.lightColor, l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity);
+    glUniform3f(lit.toLight, toLight.x, toLight.y, toLight.z);
+    glUniform3f(lit.lightColor, l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity);
   } else {
-    glUniform3fv(lit_.toLight, 1, kToLight);
-    glUniform3f(lit_.lightColor, 1, 1, 1);
+    glUniform3fv(lit.toLight, 1, kToLight);
+    glUniform3f(lit.lightColor, 1, 1, 1);
   }
-  glUniform1i(lit_.shadowOn, shadowed ? 1 : 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowed ? shadows_.texture() : 0);
-  glUniform1i(lit_.shadow, 0);
   if (shadowed) {
-    glUniformMatrix4fv(lit_.lightViewProj, 1, GL_FALSE, shadows_.lightViewProj().m);
-    glUniform1f(lit_.bias, std::clamp(sun->light->shadowBias, 0.0f, 2.0f) * shadows_.depthPerUnit());
-    glUniform1f(lit_.strength, std::clamp(sun->light->shadowStrength, 0.0f, 1.0f));
-    glUniform1f(lit_.texelBias, shadows_.texelSize() * shadows_.depthPerUnit());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows_.texture());
+    glUniform1i(lit.shadow, 0);
+    glUniformMatrix4fv(lit.lightViewProj, 1, GL_FALSE, shadows_.lightViewProj().m);
+    glUniform1f(lit.bias, std::clamp(sun->light->shadowBias, 0.0f, 2.0f) * shadows_.depthPerUnit());
+    glUniform1f(lit.strength, std::clamp(sun->light->shadowStrength, 0.0f, 1.0f));
+    glUniform1f(lit.texelBias, shadows_.texelSize() * shadows_.depthPerUnit());
   }
+  // The closed meshes' far sides are hidden behind their near sides, so an opaque one need not set
+  // them up at all (the software renderer's setup is per triangle). The view turns the world's
+  // left-handed winding around, and a mirrored shape turns it back; a plane shows from both sides.
   glDisable(GL_BLEND);
-  for (const Batch& b : batches_) drawBatch(b.shape, false, b.first, b.seen);
+  glCullFace(GL_BACK);
+  for (const Batch& b : batches_) {
+    if (b.shape == Shape::Plane) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glFrontFace(b.mirrored ? GL_CCW : GL_CW);
+    }
+    drawBatch(b.shape, false, b.first, b.seen);
+  }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -43,15 +43,17 @@ private:
   struct Program {
     unsigned id = 0;
     int mvp = -1, toLight = -1;
-    int lightViewProj = -1, lightColor = -1, shadow = -1, shadowOn = -1, bias = -1, strength = -1, texelBias = -1;
+    int lightViewProj = -1, lightColor = -1, shadow = -1, bias = -1, strength = -1, texelBias = -1;
   };
   struct Drawn {
     const GameObject* obj;
     float depth;  // along the camera's view
     bool seen;    // inside the view volume
+    bool mirrored;  // scaled negatively along an odd number of axes: its triangles wind the other way
   };
   struct Batch {
     Shape shape;
+    bool mirrored;
     size_t first;  // into instances_
     int seen, casters;
     float nearest;
@@ -60,7 +62,7 @@ private:
   void drawParticles(Engine& engine, const float* viewProj);
 
   std::array<Mesh, 6> meshes_{};  // by Shape
-  Program lit_, billboard_;
+  Program lit_, plain_, billboard_;  // the shapes with and without the shadow map; particles
   ShadowMap shadows_;
   unsigned instanceVbo_ = 0;
   unsigned particleVao_ = 0, particleVbo_ = 0;
