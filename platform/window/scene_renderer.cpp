@@ -104,6 +104,10 @@ void main() {
   oColor = vec4(vColor.rgb, vColor.a * (1.0 - r * r));
 })";
 
+// Round shapes whose bounding sphere is narrower than this many pixels across its radius are drawn
+// with the coarse mesh: its outline then strays from the fine one by under a third of a pixel.
+constexpr float kCoarseBelowPixels = 16;
+
 // Light comes from above, a little from the left and from the camera's side of the scene.
 constexpr float kToLight[3] = {-0.3f, 0.6f, -0.74f};
 
@@ -240,9 +244,11 @@ bool SceneRenderer::init(std::string& error) {
   billboard_.mvp = glGetUniformLocation(billboard_.id, "uMvp");
 
   glGenBuffers(1, &instanceVbo_);
-  for (Shape s : {Shape::Box, Shape::Sphere, Shape::Capsule, Shape::Cylinder, Shape::Plane}) {
-    MeshData data = makeMesh(s);
-    Mesh& m = meshes_[size_t(s)];
+  for (size_t mesh = 0; mesh < meshes_.size(); ++mesh) {
+    const Shape s = Shape(mesh / 2);
+    if (s == Shape::None) continue;
+    MeshData data = makeMesh(s, mesh % 2 == 1);
+    Mesh& m = meshes_[mesh];
     glBindVertexArray(0);  // the index buffer binding belongs to the bound vertex array: keep it out of the last mesh's
     glGenBuffers(1, &m.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
@@ -288,9 +294,9 @@ bool SceneRenderer::init(std::string& error) {
 }
 
 // Points a mesh's per-instance attributes at a batch's first instance and draws the batch in one call.
-void SceneRenderer::drawBatch(Shape shape, bool depthPass, size_t first, int count) {
+void SceneRenderer::drawBatch(size_t mesh, bool depthPass, size_t first, int count) {
   if (count <= 0) return;
-  const Mesh& m = meshes_[size_t(shape)];
+  const Mesh& m = meshes_[mesh];
   glBindVertexArray(depthPass ? m.depthVao : m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   auto columns = [&](unsigned loc, int n, int size, size_t field) {
@@ -319,7 +325,11 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!cam || width <= 0 || height <= 0) return;
 
-  Mat4 viewProj = projectionMatrix(*cam, float(width) / float(height)) * viewMatrix(*cam);
+  const Mat4 proj = projectionMatrix(*cam, float(width) / float(height));
+  Mat4 viewProj = proj * viewMatrix(*cam);
+  // Pixels across half the window per unit of height at unit depth (at any depth for an orthographic view).
+  const bool perspective = proj.m[11] != 0;
+  const float pixelsPerUnit = proj.m[5] * float(height) / 2;
   Vec3 camPos = cam->position(), camForward = cam->forward();
   const Frustum view(viewProj);
 
@@ -338,17 +348,20 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     const RenderShape& r = *obj->render;
     float alpha = r.color.a * r.tint.a;
     if (alpha <= 0) continue;
-    const Vec3 p = obj->position();
-    const bool seen = view.sees(p, 0.5f * scaled(r.size, obj->lossyScale()).length());
+    const Vec3 p = obj->position(), scale = obj->lossyScale();
+    const float radius = 0.5f * scaled(r.size, scale).length(), depth = dot(p - camPos, camForward);
+    const bool seen = view.sees(p, radius);
     if (!seen && (alpha < 1 || !wantShadows)) continue;
-    const Vec3 scale = obj->lossyScale();
-    Drawn d{obj.get(), dot(p - camPos, camForward), seen, scale.x * scale.y * scale.z < 0};
+    // A round shape a few pixels wide looks the same with half the segments.
+    const float pixels = perspective ? (depth > 0 ? radius * pixelsPerUnit / depth : 1e30f) : radius * pixelsPerUnit;
+    const bool coarse = pixels < kCoarseBelowPixels;
+    Drawn d{obj.get(), size_t(r.shape) * 2 + coarse, depth, seen, scale.x * scale.y * scale.z < 0};
     (alpha < 1 ? translucent_ : opaque_).push_back(d);
   }
   // Opaque shapes in one batch per mesh, those in view first and near to far, so the depth test spares
   // the software renderer the hidden pixels; blended shapes far to near, a batch per run of one mesh.
   std::sort(opaque_.begin(), opaque_.end(), [](const Drawn& a, const Drawn& b) {
-    if (a.obj->render->shape != b.obj->render->shape) return a.obj->render->shape < b.obj->render->shape;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.mirrored != b.mirrored) return b.mirrored;
     if (a.seen != b.seen) return a.seen;
     return a.depth < b.depth;
@@ -396,10 +409,10 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   // The opaque batches: for each mesh its first instance, how many are in view and how many cast.
   batches_.clear();
   for (size_t i = 0; i < opaque_.size(); ++i) {
-    const Shape s = opaque_[i].obj->render->shape;
+    const size_t mesh = opaque_[i].mesh;
     const bool mirrored = opaque_[i].mirrored;
-    if (batches_.empty() || batches_.back().shape != s || batches_.back().mirrored != mirrored)
-      batches_.push_back({s, mirrored, i, 0, 0, opaque_[i].depth});
+    if (batches_.empty() || batches_.back().mesh != mesh || batches_.back().mirrored != mirrored)
+      batches_.push_back({mesh, mirrored, i, 0, 0, opaque_[i].depth});
     Batch& b = batches_.back();
     ++b.casters;
     if (opaque_[i].seen) ++b.seen;
@@ -413,7 +426,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glDisable(GL_SCISSOR_TEST);
   if (shadowed) {
     shadows_.begin();
-    for (const Batch& b : batches_) drawBatch(b.shape, true, b.first, b.casters);
+    for (const Batch& b : batches_) drawBatch(b.mesh, true, b.first, b.casters);
     shadows_.end(width, height);
   }
 
@@ -443,13 +456,13 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glDisable(GL_BLEND);
   glCullFace(GL_BACK);
   for (const Batch& b : batches_) {
-    if (b.shape == Shape::Plane) {
+    if (Shape(b.mesh / 2) == Shape::Plane) {
       glDisable(GL_CULL_FACE);
     } else {
       glEnable(GL_CULL_FACE);
       glFrontFace(b.mirrored ? GL_CCW : GL_CW);
     }
-    drawBatch(b.shape, false, b.first, b.seen);
+    drawBatch(b.mesh, false, b.first, b.seen);
   }
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
@@ -457,10 +470,10 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (size_t i = 0; i < translucent_.size();) {
-    const Shape s = translucent_[i].obj->render->shape;
+    const size_t mesh = translucent_[i].mesh;
     size_t j = i + 1;
-    while (j < translucent_.size() && translucent_[j].obj->render->shape == s) ++j;
-    drawBatch(s, false, opaque_.size() + i, int(j - i));
+    while (j < translucent_.size() && translucent_[j].mesh == mesh) ++j;
+    drawBatch(mesh, false, opaque_.size() + i, int(j - i));
     i = j;
   }
   drawParticles(engine, viewProj.m);

@@ -47,21 +47,22 @@ private:
   };
   struct Drawn {
     const GameObject* obj;
+    size_t mesh;  // into meshes_
     float depth;  // along the camera's view
     bool seen;    // inside the view volume
     bool mirrored;  // scaled negatively along an odd number of axes: its triangles wind the other way
   };
   struct Batch {
-    Shape shape;
+    size_t mesh;
     bool mirrored;
     size_t first;  // into instances_
     int seen, casters;
     float nearest;
   };
-  void drawBatch(Shape shape, bool depthPass, size_t first, int count);
+  void drawBatch(size_t mesh, bool depthPass, size_t first, int count);
   void drawParticles(Engine& engine, const float* viewProj);
 
-  std::array<Mesh, 6> meshes_{};  // by Shape
+  std::array<Mesh, 12> meshes_{};  // by Shape: the fine mesh, then the coarse one
   Program lit_, plain_, billboard_;  // the shapes with and without the shadow map; particles
   ShadowMap shadows_;
   unsigned instanceVbo_ = 0;
