@@ -3,6 +3,9 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -172,6 +175,10 @@ public:
 
   // Runs until the window closes, the script or the game ends, or the frame limit; the exit code.
   int run() {
+#ifdef __linux__
+    // Linux lets a sleep run up to 50 µs late by default; the frames' deadlines want to be kept closer.
+    prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0);
+#endif
     Clock::time_point previous = Clock::now();
     frameEnd_ = deadline_ = previous;
     for (bool running = true; running && (!lastFrame_ || frame_ < *lastFrame_);) {
