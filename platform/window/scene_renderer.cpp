@@ -348,21 +348,25 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     const RenderShape& r = *obj->render;
     float alpha = r.color.a * r.tint.a;
     if (alpha <= 0) continue;
-    const Vec3 p = obj->position(), scale = obj->lossyScale();
-    const float radius = 0.5f * scaled(r.size, scale).length(), depth = dot(p - camPos, camForward);
+    const Vec3 p = obj->position(), size = scaled(r.size, obj->lossyScale());
+    const float radius = 0.5f * size.length(), depth = dot(p - camPos, camForward);
     const bool seen = view.sees(p, radius);
     if (!seen && (alpha < 1 || !wantShadows)) continue;
     // A round shape a few pixels wide looks the same with half the segments.
     const float pixels = perspective ? (depth > 0 ? radius * pixelsPerUnit / depth : 1e30f) : radius * pixelsPerUnit;
     const bool coarse = pixels < kCoarseBelowPixels;
-    Drawn d{obj.get(), size_t(r.shape) * 2 + coarse, depth, seen, scale.x * scale.y * scale.z < 0};
+    // A plane, and a shape the camera may be inside, show both sides.
+    const Facing facing = r.shape == Shape::Plane || distance(p, camPos) <= radius ? Facing::Both
+                          : size.x * size.y * size.z < 0                          ? Facing::Mirrored
+                                                                                  : Facing::Front;
+    Drawn d{obj.get(), size_t(r.shape) * 2 + coarse, depth, seen, facing};
     (alpha < 1 ? translucent_ : opaque_).push_back(d);
   }
   // Opaque shapes in one batch per mesh, those in view first and near to far, so the depth test spares
   // the software renderer the hidden pixels; blended shapes far to near, a batch per run of one mesh.
   std::sort(opaque_.begin(), opaque_.end(), [](const Drawn& a, const Drawn& b) {
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
-    if (a.mirrored != b.mirrored) return b.mirrored;
+    if (a.facing != b.facing) return a.facing < b.facing;
     if (a.seen != b.seen) return a.seen;
     return a.depth < b.depth;
   });
@@ -410,9 +414,9 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   batches_.clear();
   for (size_t i = 0; i < opaque_.size(); ++i) {
     const size_t mesh = opaque_[i].mesh;
-    const bool mirrored = opaque_[i].mirrored;
-    if (batches_.empty() || batches_.back().mesh != mesh || batches_.back().mirrored != mirrored)
-      batches_.push_back({mesh, mirrored, i, 0, 0, opaque_[i].depth});
+    const Facing facing = opaque_[i].facing;
+    if (batches_.empty() || batches_.back().mesh != mesh || batches_.back().facing != facing)
+      batches_.push_back({mesh, facing, i, 0, 0, opaque_[i].depth});
     Batch& b = batches_.back();
     ++b.casters;
     if (opaque_[i].seen) ++b.seen;
@@ -452,15 +456,15 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   }
   // The closed meshes' far sides are hidden behind their near sides, so an opaque one need not set
   // them up at all (the software renderer's setup is per triangle). The view turns the world's
-  // left-handed winding around, and a mirrored shape turns it back; a plane shows from both sides.
+  // left-handed winding around, and a mirrored shape turns it back.
   glDisable(GL_BLEND);
   glCullFace(GL_BACK);
   for (const Batch& b : batches_) {
-    if (Shape(b.mesh / 2) == Shape::Plane) {
+    if (b.facing == Facing::Both) {
       glDisable(GL_CULL_FACE);
     } else {
       glEnable(GL_CULL_FACE);
-      glFrontFace(b.mirrored ? GL_CCW : GL_CW);
+      glFrontFace(b.facing == Facing::Mirrored ? GL_CCW : GL_CW);
     }
     drawBatch(b.mesh, false, b.first, b.seen);
   }

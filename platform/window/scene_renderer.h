@@ -1,6 +1,7 @@
 // Draws the running scene through its main camera: lit and shadowed shapes, then particle billboards.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,16 +46,19 @@ private:
     int mvp = -1, toLight = -1;
     int lightViewProj = -1, lightColor = -1, shadow = -1, bias = -1, strength = -1, texelBias = -1;
   };
+  // Which sides of an opaque shape are drawn: the front, the front of a shape scaled negatively along
+  // an odd number of axes (its triangles wind the other way), or both.
+  enum class Facing : uint8_t { Front, Mirrored, Both };
   struct Drawn {
     const GameObject* obj;
     size_t mesh;  // into meshes_
     float depth;  // along the camera's view
     bool seen;    // inside the view volume
-    bool mirrored;  // scaled negatively along an odd number of axes: its triangles wind the other way
+    Facing facing;
   };
   struct Batch {
     size_t mesh;
-    bool mirrored;
+    Facing facing;
     size_t first;  // into instances_
     int seen, casters;
     float nearest;
