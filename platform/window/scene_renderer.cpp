@@ -204,8 +204,9 @@ struct Frustum {
   }
 };
 
+// Where a field of the instance `first` lies in the instance buffer, as glVertexAttribPointer takes it.
 constexpr GLsizei kInstanceStride = sizeof(SceneRenderer::Instance);
-void* offsetOf(size_t first, size_t field) { return reinterpret_cast<void*>(first * sizeof(SceneRenderer::Instance) + field); }
+void* instanceField(size_t first, size_t field) { return reinterpret_cast<void*>(first * sizeof(SceneRenderer::Instance) + field); }
 
 }  // namespace
 
@@ -302,7 +303,7 @@ void SceneRenderer::drawBatch(size_t mesh, bool depthPass, size_t first, int cou
   auto columns = [&](unsigned loc, int n, int size, size_t field) {
     for (int c = 0; c < n; ++c)
       glVertexAttribPointer(loc + unsigned(c), size, GL_FLOAT, GL_FALSE, kInstanceStride,
-                            offsetOf(first, field + size_t(c * size) * sizeof(float)));
+                            instanceField(first, field + size_t(c * size) * sizeof(float)));
   };
   if (depthPass) {
     columns(2, 4, 4, offsetof(Instance, lightMvp));

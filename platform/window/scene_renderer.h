@@ -43,7 +43,7 @@ private:
   };
   struct Program {
     unsigned id = 0;
-    int mvp = -1, toLight = -1;
+    int mvp = -1, toLight = -1;  // mvp: the particles' view and projection
     int lightViewProj = -1, lightColor = -1, shadow = -1, bias = -1, strength = -1, texelBias = -1;
   };
   // Which sides of an opaque shape are drawn: the front, the front of a shape scaled negatively along
