@@ -1,21 +1,50 @@
-// Frame-time statistics for --stats: the median and the 99th percentile, in milliseconds.
+// Frame-time statistics for --stats: the median and the 99th percentile of the frame time, of the part
+// spent updating and drawing, and of the draw calls per frame. A session can run for weeks, so the
+// record is a fixed-precision histogram of bounded size rather than a list of every frame.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace arcade {
 
-class FrameStats {
+// Counts of whole numbers (microseconds, draw calls) with a relative precision of 1/2048: values up to
+// 4095 are kept exactly, larger ones in buckets whose width doubles every octave (8 µs wide around
+// 16.7 ms). It grows only to the largest value seen (64 KB for frames up to a tenth of a second, at
+// most 180 KB), whatever the count.
+class Histogram {
 public:
-  // frame: the whole frame with the wait for the display; work: the part spent updating and drawing.
-  void add(double frameSeconds, double workSeconds);
-  size_t count() const { return frames_.size(); }
-  // "frame time over N frames: median 16.67 ms, 99th percentile 17.02 ms (60.0 fps); work: ..."
-  std::string report() const;
-  static double percentile(std::vector<double> values, double p);  // nearest rank, p in 0..100
+  void add(uint64_t value);
+  uint64_t count() const { return count_; }
+  uint64_t max() const { return max_; }
+  // Nearest rank, p in 0..100: the middle of the bucket holding that rank, clamped to the largest
+  // value seen; 0 when nothing was added.
+  double percentile(double p) const;
+  size_t bytes() const { return buckets_.capacity() * sizeof(uint32_t); }
+
+  static constexpr int kExactBits = 12;  // values below 2^12 have a bucket each
+  static size_t bucket(uint64_t value);
+  static uint64_t lowest(size_t bucket);  // the smallest value a bucket holds
+  static uint64_t width(size_t bucket);
 
 private:
-  std::vector<double> frames_, work_;
+  std::vector<uint32_t> buckets_;
+  uint64_t count_ = 0, max_ = 0;
+};
+
+class FrameStats {
+public:
+  // frame: the whole frame with the wait for the display; work: the part spent updating and drawing;
+  // draws: the GL draw calls the frame made.
+  void add(double frameSeconds, double workSeconds, int draws);
+  uint64_t count() const { return frames_.count(); }
+  // "frame time over N frames: median 16.67 ms, 99th percentile 17.02 ms (60.0 fps); update and
+  // draw: ...; draws per frame: median 12, 99th percentile 14"
+  std::string report() const;
+  size_t bytes() const { return frames_.bytes() + work_.bytes() + draws_.bytes(); }
+
+private:
+  Histogram frames_, work_, draws_;  // microseconds, microseconds, calls
 };
 
 }  // namespace arcade

@@ -7,7 +7,11 @@ namespace arcade {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSlices = 32, kStacks = 16;
+// Around the axis and from pole to pole.
+struct Resolution {
+  int slices, stacks;
+};
+constexpr Resolution kFine{32, 16}, kCoarse{16, 8};
 
 void quad(MeshData& m, MeshVertex a, MeshVertex b, MeshVertex c, MeshVertex d) {
   auto base = uint16_t(m.vertices.size());
@@ -35,25 +39,25 @@ struct ProfilePoint {
   float r, y, nr, ny;
 };
 
-void revolve(MeshData& m, const std::vector<ProfilePoint>& profile) {
+void revolve(MeshData& m, const std::vector<ProfilePoint>& profile, Resolution q) {
   auto base = uint16_t(m.vertices.size());
   for (const ProfilePoint& p : profile)
-    for (int s = 0; s <= kSlices; ++s) {
-      float a = 2 * kPi * float(s) / kSlices, c = std::cos(a), sn = std::sin(a);
+    for (int s = 0; s <= q.slices; ++s) {
+      float a = 2 * kPi * float(s) / q.slices, c = std::cos(a), sn = std::sin(a);
       m.vertices.push_back({p.r * c, p.y, p.r * sn, p.nr * c, p.ny, p.nr * sn});
     }
-  const int row = kSlices + 1;
+  const int row = q.slices + 1;
   for (size_t i = 0; i + 1 < profile.size(); ++i)
-    for (int s = 0; s < kSlices; ++s) {
+    for (int s = 0; s < q.slices; ++s) {
       auto a = uint16_t(base + i * row + s), b = uint16_t(a + 1), c = uint16_t(a + row), d = uint16_t(c + 1);
       m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
     }
 }
 
 // Half a sphere of radius r (vertical radius ry) centred at y0, pointing up (+1) or down (-1).
-void hemisphere(std::vector<ProfilePoint>& out, float r, float ry, float y0, int dir) {
-  for (int i = 0; i <= kStacks / 2; ++i) {
-    float t = float(i) / (kStacks / 2);  // 0 at the equator
+void hemisphere(std::vector<ProfilePoint>& out, float r, float ry, float y0, int dir, Resolution q) {
+  for (int i = 0; i <= q.stacks / 2; ++i) {
+    float t = float(i) / (q.stacks / 2);  // 0 at the equator
     float phi = dir > 0 ? t * kPi / 2 : (1 - t) * kPi / 2;
     float cr = std::cos(phi), sy = std::sin(phi) * float(dir);
     // Normal of an ellipse: scale by the other axis.
@@ -62,48 +66,48 @@ void hemisphere(std::vector<ProfilePoint>& out, float r, float ry, float y0, int
   }
 }
 
-MeshData sphere() {
+MeshData sphere(Resolution q) {
   MeshData m;
   std::vector<ProfilePoint> p;
-  for (int i = 0; i <= kStacks; ++i) {
-    float phi = -kPi / 2 + kPi * float(i) / kStacks;
+  for (int i = 0; i <= q.stacks; ++i) {
+    float phi = -kPi / 2 + kPi * float(i) / q.stacks;
     p.push_back({0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
   }
-  revolve(m, p);
+  revolve(m, p, q);
   return m;
 }
 
-void cap(MeshData& m, float y, float ny) {
+void cap(MeshData& m, float y, float ny, Resolution q) {
   auto centre = uint16_t(m.vertices.size());
   m.vertices.push_back({0, y, 0, 0, ny, 0});
-  for (int s = 0; s <= kSlices; ++s) {
-    float a = 2 * kPi * float(s) / kSlices;
+  for (int s = 0; s <= q.slices; ++s) {
+    float a = 2 * kPi * float(s) / q.slices;
     m.vertices.push_back({0.5f * std::cos(a), y, 0.5f * std::sin(a), 0, ny, 0});
   }
-  for (int s = 0; s < kSlices; ++s) {
+  for (int s = 0; s < q.slices; ++s) {
     auto a = uint16_t(centre + 1 + s), b = uint16_t(a + 1);
     if (ny > 0) m.indices.insert(m.indices.end(), {centre, b, a});
     else m.indices.insert(m.indices.end(), {centre, a, b});
   }
 }
 
-MeshData cylinder() {
+MeshData cylinder(Resolution q) {
   MeshData m;
-  revolve(m, {{0.5f, -0.5f, 1, 0}, {0.5f, 0.5f, 1, 0}});
-  cap(m, 0.5f, 1);
-  cap(m, -0.5f, -1);
+  revolve(m, {{0.5f, -0.5f, 1, 0}, {0.5f, 0.5f, 1, 0}}, q);
+  cap(m, 0.5f, 1, q);
+  cap(m, -0.5f, -1, q);
   return m;
 }
 
 // Proportioned like a standing pill twice as tall as it is wide: the ends are half spheres.
-MeshData capsule() {
+MeshData capsule(Resolution q) {
   MeshData m;
   std::vector<ProfilePoint> p;
-  hemisphere(p, 0.5f, 0.25f, -0.25f, -1);
+  hemisphere(p, 0.5f, 0.25f, -0.25f, -1, q);
   std::vector<ProfilePoint> top;
-  hemisphere(top, 0.5f, 0.25f, 0.25f, 1);
+  hemisphere(top, 0.5f, 0.25f, 0.25f, 1, q);
   p.insert(p.end(), top.begin(), top.end());
-  revolve(m, p);
+  revolve(m, p, q);
   return m;
 }
 
@@ -114,12 +118,13 @@ MeshData plane() {
 }
 }  // namespace
 
-MeshData makeMesh(Shape shape) {
+MeshData makeMesh(Shape shape, bool coarse) {
+  const Resolution q = coarse ? kCoarse : kFine;
   switch (shape) {
     case Shape::Box: return box();
-    case Shape::Sphere: return sphere();
-    case Shape::Capsule: return capsule();
-    case Shape::Cylinder: return cylinder();
+    case Shape::Sphere: return sphere(q);
+    case Shape::Capsule: return capsule(q);
+    case Shape::Cylinder: return cylinder(q);
     case Shape::Plane: return plane();
     case Shape::None: break;
   }

@@ -18,6 +18,7 @@ struct MeshData {
   std::vector<uint16_t> indices;  // triangles
 };
 
-MeshData makeMesh(Shape shape);
+// `coarse`: half the segments around and along the round shapes, for shapes drawn a few pixels wide.
+MeshData makeMesh(Shape shape, bool coarse = false);
 
 }  // namespace arcade

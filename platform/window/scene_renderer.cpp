@@ -1,10 +1,13 @@
 // Scene drawing: one shader for the shapes, lit per vertex (cheap for a software renderer) and shadowed
-// per pixel by the scene's light, one for round particle billboards that fade.
+// per pixel by the scene's light, one for round particle billboards that fade. The shapes go to the GPU
+// as instances, one draw call per mesh, so a stage of hundreds of shapes costs a handful of calls.
 #include "platform/window/scene_renderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -16,57 +19,67 @@ namespace arcade {
 
 namespace {
 
-const char* const kLitVertex = R"(#version 330 core
+// The lit program comes in two builds: with SHADOWS defined it reads the scene light's shadow map;
+// without, it skips the light's matrix and the world placement it needs, which a software renderer
+// would otherwise fetch and multiply for every vertex.
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp;
-uniform mat4 uModel;
+// Per shape (one instance each): its clip and world placement, normal matrix and colour.
+layout(location = 2) in mat4 iMvp;
+#ifdef SHADOWS
+layout(location = 6) in mat4 iModel;
 uniform mat4 uLightViewProj;
-uniform mat3 uNormal;
-uniform vec4 uColor;
+out vec4 vLightPos;
+#endif
+layout(location = 10) in mat3 iNormal;
+layout(location = 13) in vec4 iColor;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 out vec4 vBase;
 out vec3 vDirect;
-out vec4 vLightPos;
 out float vFacing;
 void main() {
-  vec3 n = normalize(uNormal * aNormal);
+  vec3 n = normalize(iNormal * aNormal);
   vFacing = dot(n, uToLight);
   float diffuse = max(vFacing, 0.0);
   float sky = 0.5 + 0.5 * n.y;
-  vBase = vec4(uColor.rgb * (0.32 + 0.08 * sky), uColor.a);
-  vDirect = uColor.rgb * uLightColor * (0.62 * diffuse);
-  vLightPos = uLightViewProj * uModel * vec4(aPos, 1.0);
-  gl_Position = uMvp * vec4(aPos, 1.0);
+  vBase = vec4(iColor.rgb * (0.32 + 0.08 * sky), iColor.a);
+  vDirect = iColor.rgb * uLightColor * (0.62 * diffuse);
+#ifdef SHADOWS
+  vLightPos = uLightViewProj * iModel * vec4(aPos, 1.0);
+#endif
+  gl_Position = iMvp * vec4(aPos, 1.0);
 })";
 
 // Shadowed fragments keep the ambient part and lose (a share of) the direct light; the shadow map's
 // filtered comparison softens the edge by a texel.
-const char* const kLitFragment = R"(#version 330 core
+const char* const kLitFragment = R"(
 in vec4 vBase;
 in vec3 vDirect;
-in vec4 vLightPos;
 in float vFacing;
+out vec4 oColor;
+#ifdef SHADOWS
+in vec4 vLightPos;
 uniform sampler2DShadow uShadow;
-uniform int uShadowOn;
 uniform float uBias;
 uniform float uTexelBias;
 uniform float uStrength;
-out vec4 oColor;
 void main() {
   float lit = 1.0;
-  if (uShadowOn != 0) {
-    vec3 p = vLightPos.xyz * 0.5 + 0.5;
-    // On top of the light's own bias, the depth a surface spans across one shadow-map texel: more
-    // where the light grazes it.
-    float c = clamp(vFacing, 0.05, 1.0);
-    float slope = min(sqrt(1.0 - c * c) / c, 4.0);
-    if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
-      lit = mix(1.0, texture(uShadow, vec3(p.xy, p.z - uBias - uTexelBias * (0.5 + slope))), uStrength);
-  }
+  vec3 p = vLightPos.xyz * 0.5 + 0.5;
+  // On top of the light's own bias, the depth a surface spans across one shadow-map texel: more
+  // where the light grazes it.
+  float c = clamp(vFacing, 0.05, 1.0);
+  float slope = min(sqrt(1.0 - c * c) / c, 4.0);
+  if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
+    lit = mix(1.0, texture(uShadow, vec3(p.xy, p.z - uBias - uTexelBias * (0.5 + slope))), uStrength);
   oColor = vec4(vBase.rgb + vDirect * lit, vBase.a);
-})";
+}
+#else
+void main() { oColor = vec4(vBase.rgb + vDirect, vBase.a); }
+#endif
+)";
 
 const char* const kBillboardVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -90,6 +103,10 @@ void main() {
   if (r > 1.0) discard;
   oColor = vec4(vColor.rgb, vColor.a * (1.0 - r * r));
 })";
+
+// Round shapes whose bounding sphere is narrower than this many pixels across its radius are drawn
+// with the coarse mesh: its outline then strays from the fine one by under a third of a pixel.
+constexpr float kCoarseBelowPixels = 16;
 
 // Light comes from above, a little from the left and from the camera's side of the scene.
 constexpr float kToLight[3] = {-0.3f, 0.6f, -0.74f};
@@ -165,61 +182,101 @@ uint64_t mix(uint64_t x) {
 
 float unit(uint64_t bits) { return float(bits >> 40) / float(1u << 24); }
 
-struct Drawn {
-  const GameObject* obj;
-  float depth;
+// The six planes of the view volume (ax + by + cz + d >= 0 inside), from a view-projection matrix.
+struct Frustum {
+  float planes[6][4];
+  explicit Frustum(const Mat4& vp) {
+    const float* m = vp.m;
+    for (int i = 0; i < 3; ++i)
+      for (int side = 0; side < 2; ++side) {
+        float* p = planes[i * 2 + side];
+        const float sign = side ? -1.0f : 1.0f;
+        for (int c = 0; c < 4; ++c) p[c] = m[c * 4 + 3] + sign * m[c * 4 + i];
+        const float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+        if (len > 0)
+          for (float& v : std::span(p, 4)) v /= len;
+      }
+  }
+  bool sees(Vec3 c, float radius) const {
+    for (const auto& p : planes)
+      if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -radius) return false;
+    return true;
+  }
 };
+
+// Where a field of the instance `first` lies in the instance buffer, as glVertexAttribPointer takes it.
+constexpr GLsizei kInstanceStride = sizeof(SceneRenderer::Instance);
+void* instanceField(size_t first, size_t field) { return reinterpret_cast<void*>(first * sizeof(SceneRenderer::Instance) + field); }
 
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
   for (Mesh& m : meshes_) {
     if (m.vao) glDeleteVertexArrays(1, &m.vao);
+    if (m.depthVao) glDeleteVertexArrays(1, &m.depthVao);
     if (m.vbo) glDeleteBuffers(1, &m.vbo);
     if (m.ibo) glDeleteBuffers(1, &m.ibo);
   }
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
   if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
   if (lit_.id) glDeleteProgram(lit_.id);
+  if (plain_.id) glDeleteProgram(plain_.id);
   if (billboard_.id) glDeleteProgram(billboard_.id);
 }
 
 bool SceneRenderer::init(std::string& error) {
-  lit_.id = link(kLitVertex, kLitFragment, error);
-  billboard_.id = lit_.id ? link(kBillboardVertex, kBillboardFragment, error) : 0;
-  if (!lit_.id || !billboard_.id) return false;
-  lit_.mvp = glGetUniformLocation(lit_.id, "uMvp");
-  lit_.normal = glGetUniformLocation(lit_.id, "uNormal");
-  lit_.color = glGetUniformLocation(lit_.id, "uColor");
-  lit_.toLight = glGetUniformLocation(lit_.id, "uToLight");
-  lit_.model = glGetUniformLocation(lit_.id, "uModel");
-  lit_.lightViewProj = glGetUniformLocation(lit_.id, "uLightViewProj");
-  lit_.lightColor = glGetUniformLocation(lit_.id, "uLightColor");
-  lit_.shadow = glGetUniformLocation(lit_.id, "uShadow");
-  lit_.shadowOn = glGetUniformLocation(lit_.id, "uShadowOn");
-  lit_.bias = glGetUniformLocation(lit_.id, "uBias");
-  lit_.strength = glGetUniformLocation(lit_.id, "uStrength");
-  lit_.texelBias = glGetUniformLocation(lit_.id, "uTexelBias");
+  for (Program* lit : {&lit_, &plain_}) {
+    const std::string head = std::string("#version 330 core\n") + (lit == &lit_ ? "#define SHADOWS 1\n" : "");
+    lit->id = link((head + kLitVertex).c_str(), (head + kLitFragment).c_str(), error);
+    if (!lit->id) return false;
+    lit->toLight = glGetUniformLocation(lit->id, "uToLight");
+    lit->lightViewProj = glGetUniformLocation(lit->id, "uLightViewProj");
+    lit->lightColor = glGetUniformLocation(lit->id, "uLightColor");
+    lit->shadow = glGetUniformLocation(lit->id, "uShadow");
+    lit->bias = glGetUniformLocation(lit->id, "uBias");
+    lit->strength = glGetUniformLocation(lit->id, "uStrength");
+    lit->texelBias = glGetUniformLocation(lit->id, "uTexelBias");
+  }
+  billboard_.id = link(kBillboardVertex, kBillboardFragment, error);
+  if (!billboard_.id) return false;
   unsigned depth = link(ShadowMap::kVertexShader, ShadowMap::kFragmentShader, error);
   if (!depth || !shadows_.init(depth, error)) return false;
   billboard_.mvp = glGetUniformLocation(billboard_.id, "uMvp");
 
-  for (Shape s : {Shape::Box, Shape::Sphere, Shape::Capsule, Shape::Cylinder, Shape::Plane}) {
-    MeshData data = makeMesh(s);
-    Mesh& m = meshes_[size_t(s)];
-    glGenVertexArrays(1, &m.vao);
-    glBindVertexArray(m.vao);
+  glGenBuffers(1, &instanceVbo_);
+  for (size_t mesh = 0; mesh < meshes_.size(); ++mesh) {
+    const Shape s = Shape(mesh / 2);
+    if (s == Shape::None) continue;
+    MeshData data = makeMesh(s, mesh % 2 == 1);
+    Mesh& m = meshes_[mesh];
+    glBindVertexArray(0);  // the index buffer binding belongs to the bound vertex array: keep it out of the last mesh's
     glGenBuffers(1, &m.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &m.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint16_t)), data.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(3 * sizeof(float)));
     m.count = int(data.indices.size());
+    // The lit pass reads positions, normals and every per-shape field; the shadow pass positions and
+    // the light's matrix only. The per-shape attributes advance once per instance.
+    for (unsigned* vao : {&m.vao, &m.depthVao}) {
+      const bool lit = vao == &m.vao;
+      glGenVertexArrays(1, vao);
+      glBindVertexArray(*vao);
+      glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+      if (lit) {
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(3 * sizeof(float)));
+      }
+      for (unsigned loc = 2; loc < (lit ? 14u : 6u); ++loc) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribDivisor(loc, 1);
+      }
+    }
   }
 
   glGenVertexArrays(1, &particleVao_);
@@ -237,7 +294,31 @@ bool SceneRenderer::init(std::string& error) {
   return true;
 }
 
+// Points a mesh's per-instance attributes at a batch's first instance and draws the batch in one call.
+void SceneRenderer::drawBatch(size_t mesh, bool depthPass, size_t first, int count) {
+  if (count <= 0) return;
+  const Mesh& m = meshes_[mesh];
+  glBindVertexArray(depthPass ? m.depthVao : m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  auto columns = [&](unsigned loc, int n, int size, size_t field) {
+    for (int c = 0; c < n; ++c)
+      glVertexAttribPointer(loc + unsigned(c), size, GL_FLOAT, GL_FALSE, kInstanceStride,
+                            instanceField(first, field + size_t(c * size) * sizeof(float)));
+  };
+  if (depthPass) {
+    columns(2, 4, 4, offsetof(Instance, lightMvp));
+  } else {
+    columns(2, 4, 4, offsetof(Instance, mvp));
+    columns(6, 4, 4, offsetof(Instance, model));
+    columns(10, 3, 3, offsetof(Instance, normal));
+    columns(13, 1, 4, offsetof(Instance, color));
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr, count);
+  ++draws_;
+}
+
 void SceneRenderer::draw(Engine& engine, int width, int height) {
+  draws_ = 0;
   glViewport(0, 0, width, height);
   GameObject* cam = engine.mainCamera();
   Color bg = cam && cam->camera ? cam->camera->background : Camera{}.background;
@@ -245,40 +326,58 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!cam || width <= 0 || height <= 0) return;
 
-  Mat4 viewProj = projectionMatrix(*cam, float(width) / float(height)) * viewMatrix(*cam);
+  const Mat4 proj = projectionMatrix(*cam, float(width) / float(height));
+  Mat4 viewProj = proj * viewMatrix(*cam);
+  // Pixels across half the window per unit of height at unit depth (at any depth for an orthographic view).
+  const bool perspective = proj.m[11] != 0;
+  const float pixelsPerUnit = proj.m[5] * float(height) / 2;
   Vec3 camPos = cam->position(), camForward = cam->forward();
-
-  std::vector<Drawn> opaque, translucent;
-  for (const auto& obj : engine.objects()) {
-    if (!obj->activeInHierarchy() || obj->destroyed() || !obj->render || obj->render->shape == Shape::None) continue;
-    const RenderShape& r = *obj->render;
-    float alpha = r.color.a * r.tint.a;
-    if (alpha <= 0) continue;
-    Drawn d{obj.get(), dot(obj->position() - camPos, camForward)};
-    (alpha < 1 ? translucent : opaque).push_back(d);
-  }
-  // Near to far, so the depth test spares the software renderer the hidden pixels; blended shapes far to near.
-  std::sort(opaque.begin(), opaque.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
-  std::sort(translucent.begin(), translucent.end(), [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
-
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  auto placement = [](const GameObject& obj) {
-    return modelMatrix(obj.position(), obj.rotation(), scaled(obj.render->size, obj.lossyScale()));
-  };
+  const Frustum view(viewProj);
 
   // The scene's directional light, if it has one: its colour, and its shadow map drawn from the
   // shapes near the camera.
   const GameObject* sun = nullptr;
   for (const auto& obj : engine.objects())
     if (obj->light && obj->activeInHierarchy() && !obj->destroyed()) { sun = obj.get(); break; }
-  const bool shadowed = sun && sun->light->shadows && !opaque.empty();
+  const bool wantShadows = sun && sun->light->shadows;
+
+  // Shapes out of view are not drawn; with shadows on, opaque ones still cast.
+  opaque_.clear();
+  translucent_.clear();
+  for (const auto& obj : engine.objects()) {
+    if (!obj->activeInHierarchy() || obj->destroyed() || !obj->render || obj->render->shape == Shape::None) continue;
+    const RenderShape& r = *obj->render;
+    float alpha = r.color.a * r.tint.a;
+    if (alpha <= 0) continue;
+    const Vec3 p = obj->position(), size = scaled(r.size, obj->lossyScale());
+    const float radius = 0.5f * size.length(), depth = dot(p - camPos, camForward);
+    const bool seen = view.sees(p, radius);
+    if (!seen && (alpha < 1 || !wantShadows)) continue;
+    // A round shape a few pixels wide looks the same with half the segments.
+    const float pixels = perspective ? (depth > 0 ? radius * pixelsPerUnit / depth : 1e30f) : radius * pixelsPerUnit;
+    const bool coarse = pixels < kCoarseBelowPixels;
+    // A plane, and a shape the camera may be inside, show both sides.
+    const Facing facing = r.shape == Shape::Plane || distance(p, camPos) <= radius ? Facing::Both
+                          : size.x * size.y * size.z < 0                          ? Facing::Mirrored
+                                                                                  : Facing::Front;
+    Drawn d{obj.get(), size_t(r.shape) * 2 + coarse, depth, seen, facing};
+    (alpha < 1 ? translucent_ : opaque_).push_back(d);
+  }
+  // Opaque shapes in one batch per mesh, those in view first and near to far, so the depth test spares
+  // the software renderer the hidden pixels; blended shapes far to near, a batch per run of one mesh.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Drawn& a, const Drawn& b) {
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.facing != b.facing) return a.facing < b.facing;
+    if (a.seen != b.seen) return a.seen;
+    return a.depth < b.depth;
+  });
+  std::sort(translucent_.begin(), translucent_.end(), [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
+
+  const bool shadowed = wantShadows && !opaque_.empty();
   if (shadowed) {
     constexpr float kReach = 60;  // shadows are drawn within this distance of the camera
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    for (const Drawn& d : opaque) {
+    for (const Drawn& d : opaque_) {
       Vec3 p = d.obj->position();
       if (distance(p, camPos) > kReach) continue;
       Vec3 e = scaled(d.obj->render->size, d.obj->lossyScale());
@@ -288,58 +387,100 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     }
     if (lo.x > hi.x) lo = hi = camPos;
     shadows_.fit(sun->forward(), lo, hi);
+  }
+
+  // Every shape's per-instance fields, opaque then translucent, uploaded once.
+  instances_.clear();
+  instances_.reserve(opaque_.size() + translucent_.size());
+  auto place = [&](const Drawn& d) {
+    const GameObject& obj = *d.obj;
+    const RenderShape& r = *obj.render;
+    const Vec3 size = scaled(r.size, obj.lossyScale());
+    const Quat q = obj.rotation();
+    const Mat4 model = modelMatrix(obj.position(), q, size);
+    Instance& in = instances_.emplace_back();
+    std::copy_n((viewProj * model).m, 16, in.mvp);
+    std::copy_n(model.m, 16, in.model);
+    normalMatrix(q, size, in.normal);
+    const float c[4] = {r.color.r * r.tint.r, r.color.g * r.tint.g, r.color.b * r.tint.b, r.color.a * r.tint.a};
+    std::copy_n(c, 4, in.color);
+    if (shadowed) std::copy_n(shadows_.casterMatrix(model).m, 16, in.lightMvp);
+  };
+  for (const Drawn& d : opaque_) place(d);
+  for (const Drawn& d : translucent_) place(d);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
+
+  // The opaque batches: for each mesh its first instance, how many are in view and how many cast.
+  batches_.clear();
+  for (size_t i = 0; i < opaque_.size(); ++i) {
+    const size_t mesh = opaque_[i].mesh;
+    const Facing facing = opaque_[i].facing;
+    if (batches_.empty() || batches_.back().mesh != mesh || batches_.back().facing != facing)
+      batches_.push_back({mesh, facing, i, 0, 0, opaque_[i].depth});
+    Batch& b = batches_.back();
+    ++b.casters;
+    if (opaque_[i].seen) ++b.seen;
+  }
+  // The batch whose nearest shape is nearest goes first.
+  std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  if (shadowed) {
     shadows_.begin();
-    for (const Drawn& d : opaque) {
-      shadows_.caster(placement(*d.obj));
-      const Mesh& m = meshes_[size_t(d.obj->render->shape)];
-      glBindVertexArray(m.vao);
-      glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr);
-    }
+    for (const Batch& b : batches_) drawBatch(b.mesh, true, b.first, b.casters);
     shadows_.end(width, height);
   }
 
-  glUseProgram(lit_.id);
+  const Program& lit = shadowed ? lit_ : plain_;
+  glUseProgram(lit.id);
   if (sun) {
     Vec3 toLight = -sun->forward();
     const Light& l = *sun->light;
-    glUniform3f(lit_.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(lit_.lightColor, l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity);
+    glUniform3f(lit.toLight, toLight.x, toLight.y, toLight.z);
+    glUniform3f(lit.lightColor, l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity);
   } else {
-    glUniform3fv(lit_.toLight, 1, kToLight);
-    glUniform3f(lit_.lightColor, 1, 1, 1);
+    glUniform3fv(lit.toLight, 1, kToLight);
+    glUniform3f(lit.lightColor, 1, 1, 1);
   }
-  glUniform1i(lit_.shadowOn, shadowed ? 1 : 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowed ? shadows_.texture() : 0);
-  glUniform1i(lit_.shadow, 0);
   if (shadowed) {
-    glUniformMatrix4fv(lit_.lightViewProj, 1, GL_FALSE, shadows_.lightViewProj().m);
-    glUniform1f(lit_.bias, std::clamp(sun->light->shadowBias, 0.0f, 2.0f) * shadows_.depthPerUnit());
-    glUniform1f(lit_.strength, std::clamp(sun->light->shadowStrength, 0.0f, 1.0f));
-    glUniform1f(lit_.texelBias, shadows_.texelSize() * shadows_.depthPerUnit());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows_.texture());
+    glUniform1i(lit.shadow, 0);
+    glUniformMatrix4fv(lit.lightViewProj, 1, GL_FALSE, shadows_.lightViewProj().m);
+    glUniform1f(lit.bias, std::clamp(sun->light->shadowBias, 0.0f, 2.0f) * shadows_.depthPerUnit());
+    glUniform1f(lit.strength, std::clamp(sun->light->shadowStrength, 0.0f, 1.0f));
+    glUniform1f(lit.texelBias, shadows_.texelSize() * shadows_.depthPerUnit());
   }
-  auto drawOne = [&](const GameObject& obj) {
-    const RenderShape& r = *obj.render;
-    Vec3 size = scaled(r.size, obj.lossyScale());
-    Quat q = obj.rotation();
-    Mat4 model = placement(obj);
-    Mat4 mvp = viewProj * model;
-    float nm[9];
-    normalMatrix(q, size, nm);
-    glUniformMatrix4fv(lit_.model, 1, GL_FALSE, model.m);
-    glUniformMatrix4fv(lit_.mvp, 1, GL_FALSE, mvp.m);
-    glUniformMatrix3fv(lit_.normal, 1, GL_FALSE, nm);
-    glUniform4f(lit_.color, r.color.r * r.tint.r, r.color.g * r.tint.g, r.color.b * r.tint.b, r.color.a * r.tint.a);
-    const Mesh& m = meshes_[size_t(r.shape)];
-    glBindVertexArray(m.vao);
-    glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr);
-  };
+  // The closed meshes' far sides are hidden behind their near sides, so an opaque one need not set
+  // them up at all (the software renderer's setup is per triangle). The view turns the world's
+  // left-handed winding around, and a mirrored shape turns it back.
   glDisable(GL_BLEND);
-  for (const Drawn& d : opaque) drawOne(*d.obj);
+  glCullFace(GL_BACK);
+  for (const Batch& b : batches_) {
+    if (b.facing == Facing::Both) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glFrontFace(b.facing == Facing::Mirrored ? GL_CCW : GL_CW);
+    }
+    drawBatch(b.mesh, false, b.first, b.seen);
+  }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const Drawn& d : translucent) drawOne(*d.obj);
+  for (size_t i = 0; i < translucent_.size();) {
+    const size_t mesh = translucent_[i].mesh;
+    size_t j = i + 1;
+    while (j < translucent_.size() && translucent_[j].mesh == mesh) ++j;
+    drawBatch(mesh, false, opaque_.size() + i, int(j - i));
+    i = j;
+  }
   drawParticles(engine, viewProj.m);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
@@ -381,6 +522,7 @@ void SceneRenderer::drawParticles(Engine& engine, const float* viewProj) {
   glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particleData_.size() * sizeof(float)), particleData_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(particleData_.size() / 9));
+  ++draws_;
 }
 
 }  // namespace arcade

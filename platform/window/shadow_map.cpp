@@ -10,8 +10,8 @@ namespace arcade {
 
 const char* const ShadowMap::kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uMvp;
-void main() { gl_Position = uMvp * vec4(aPos, 1.0); })";
+layout(location = 2) in mat4 iMvp;  // per shape: the light's view and projection times its placement
+void main() { gl_Position = iMvp * vec4(aPos, 1.0); })";
 
 const char* const ShadowMap::kFragmentShader = R"(#version 330 core
 void main() {})";
@@ -24,7 +24,6 @@ ShadowMap::~ShadowMap() {
 
 bool ShadowMap::init(unsigned depthProgram, std::string& error) {
   program_ = depthProgram;
-  mvp_ = glGetUniformLocation(program_, "uMvp");
 
   glGenTextures(1, &depthTex_);
   glBindTexture(GL_TEXTURE_2D, depthTex_);
@@ -83,10 +82,6 @@ void ShadowMap::begin() {
   glUseProgram(program_);
 }
 
-void ShadowMap::caster(const Mat4& model) {
-  Mat4 mvp = lightViewProj_ * model;
-  glUniformMatrix4fv(mvp_, 1, GL_FALSE, mvp.m);
-}
 
 void ShadowMap::end(int w, int h) {
   glBindFramebuffer(GL_FRAMEBUFFER, unsigned(previousFbo_));

@@ -24,9 +24,10 @@ public:
   bool init(unsigned depthProgram, std::string& error);
   // An orthographic view along `direction` that holds the box from `lo` to `hi`.
   void fit(Vec3 direction, Vec3 lo, Vec3 hi);
-  // Binds the depth target and the depth program; call caster() before drawing each shape, then end().
+  // Binds the depth target and the depth program; draw the casters with their casterMatrix() as the
+  // per-instance matrix at attribute location 2, then end().
   void begin();
-  void caster(const Mat4& model);
+  Mat4 casterMatrix(const Mat4& model) const { return lightViewProj_ * model; }
   void end(int viewportW, int viewportH);
 
   const Mat4& lightViewProj() const { return lightViewProj_; }
@@ -38,7 +39,6 @@ public:
 
 private:
   unsigned fbo_ = 0, depthTex_ = 0, program_ = 0;
-  int mvp_ = -1;
   int previousFbo_ = 0;
   Mat4 lightViewProj_;
   float depthPerUnit_ = 1;

@@ -3,6 +3,9 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -66,6 +69,17 @@ void chooseVideoDrivers() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
 }
 
+
+// The draw calls ImGui's OpenGL back end makes for a frame: one per command with something to draw
+// and a clip rectangle that is not empty.
+int uiDraws(const ImDrawData* data) {
+  if (!data) return 0;
+  int n = 0;
+  for (int l = 0; l < data->CmdListsCount; ++l)
+    for (const ImDrawCmd& c : data->CmdLists[l]->CmdBuffer)
+      n += !c.UserCallback && c.ElemCount > 0 && c.ClipRect.z > c.ClipRect.x && c.ClipRect.w > c.ClipRect.y;
+  return n;
+}
 
 bool saveShot(const std::string& path, int w, int h) {
   std::string error;
@@ -169,6 +183,10 @@ public:
 
   // Runs until the window closes, the script or the game ends, or the frame limit; the exit code.
   int run() {
+#ifdef __linux__
+    // Linux lets a sleep run up to 50 µs late by default; the frames' deadlines want to be kept closer.
+    prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0);
+#endif
     Clock::time_point previous = Clock::now();
     frameEnd_ = deadline_ = previous;
     for (bool running = true; running && (!lastFrame_ || frame_ < *lastFrame_);) {
@@ -199,7 +217,7 @@ public:
       }
       const double work = seconds(Clock::now() - start);
       SDL_GL_SwapWindow(video_.window);
-      pace(start, work);
+      pace(start, work, renderer_.draws() + uiDraws(ImGui::GetDrawData()));
       ++frame_;
       if (last) running = false;
     }
@@ -266,7 +284,7 @@ private:
 
   // Where vsync does not hold the frame (a virtual display, a hidden window), the clock does, on
   // fixed deadlines so that sleeping late does not add up.
-  void pace(Clock::time_point start, double work) {
+  void pace(Clock::time_point start, double work, int draws) {
     Clock::time_point end = Clock::now();
     if (end - start < period_ * 9 / 10) {
       deadline_ = std::max(deadline_ + period_, end);
@@ -275,7 +293,7 @@ private:
     } else {
       deadline_ = end;
     }
-    stats_.add(seconds(end - frameEnd_), work);
+    stats_.add(seconds(end - frameEnd_), work, draws);
     frameEnd_ = end;
   }
 

@@ -130,12 +130,12 @@ protected:
   fs::path dir = temp.path;
 };
 
-// Where the engine's camera puts an object of the fixture scene, in pixels with y down.
-std::pair<int, int> screenPlace(const std::string& object) {
+// Where the engine's camera puts an object of a fixture scene, in pixels with y down.
+std::pair<int, int> screenPlace(const std::string& object, const std::string& scene = "fixture") {
   log::setEcho(false);
   Engine e(EngineOptions{kScenes, "", "", 1, kW, kH, true});
   EXPECT_TRUE(e.loadBuildList());
-  EXPECT_TRUE(e.loadNow("fixture"));
+  EXPECT_TRUE(e.loadNow(scene));
   GameObject* obj = e.find(object);
   Vec2 s{-1000, -1000};
   EXPECT_TRUE(obj && e.mainCamera() && worldToScreen(*e.mainCamera(), obj->position(), kW, kH, s)) << object;
@@ -287,6 +287,45 @@ TEST_F(WindowTest, StatsReportTheMedianAndThe99thPercentile) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("frame time over 20 frames: median "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(" ms, 99th percentile "), std::string::npos) << r.out;
+}
+
+// A crowded stage costs a draw call per mesh, not per shape: 150 boxes in view are one call, 20
+// see-through cylinders in a row one more, and 40 spheres behind the camera none. The picture keeps
+// every box.
+TEST_F(WindowTest, StatsCountOneDrawPerMeshAndNoneForWhatIsOutOfView) {
+  Outcome r = window("--scene crowd --frames 10 --stats --screenshot " + (dir / "crowd.png").string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string key = "draws per frame: median ";
+  const size_t at = r.out.find(key);
+  ASSERT_NE(at, std::string::npos) << r.out;
+  const int draws = std::stoi(r.out.substr(at + key.size()));
+  EXPECT_GE(draws, 2) << r.out;
+  EXPECT_LE(draws, 3) << r.out;  // and at most one for the (empty) UI
+  Picture p = picture("crowd.png");
+  ASSERT_EQ(p.w, kW);
+  // The grid's left and right columns (x 160 to 1120 on screen), and nothing beyond them.
+  EXPECT_GT(p.count(150, 0, 300, kH, red), 20000);
+  EXPECT_GT(p.count(980, 0, 1130, kH, red), 20000);
+  EXPECT_EQ(p.count(0, 0, 140, kH, red) + p.count(1140, 0, kW, kH, red), 0);
+}
+
+// Opaque shapes skip their far sides; a mirrored shape's triangles wind the other way and a shape
+// around the camera is seen from inside, so both must still show their near, lit sides. With the
+// wrong side skipped, the far sides would show, unlit, or nothing at all.
+TEST_F(WindowTest, MirroredShapesAndAShapeAroundTheCameraStillShow) {
+  Outcome r = window("--scene sides --frames 2 --screenshot " + (dir / "sides.png").string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  Picture p = picture("sides.png");
+  ASSERT_EQ(p.w, kW);
+  auto [bx, by] = screenPlace("Mirrored", "sides");
+  EXPECT_GT(p.count(bx - 60, by - 60, bx + 60, by + 60, red), 3000);
+  auto [sx, sy] = screenPlace("MirroredTwice", "sides");
+  Rgb got = p.at(sx, sy);
+  EXPECT_TRUE(blue(got)) << got.r << " " << got.g << " " << got.b;
+  // The dome's inside fills the background, in its own shade.
+  auto dome = [](Rgb c) { return c.g > 50 && c.g > 3 * c.r && c.g > 3 * c.b; };
+  EXPECT_TRUE(dome(p.at(30, 30)));
+  EXPECT_TRUE(dome(p.at(kW - 30, kH - 30)));
 }
 
 TEST(WindowStart, NoDisplaySaysSoInOneLineAndSuggestsHeadless) {
