@@ -78,6 +78,7 @@ public:
 
   void foldTopBar(float minPx);
   void growForReading();
+  void restackRows(float minPx);
   void growTargets(float minPx);
 
   size_t size() const { return items_.size(); }
@@ -308,6 +309,83 @@ void Arrangement::growForReading() {
       if (growGroup(int(a), 1 + (most - 1) * float(k) / kSteps)) break;
 }
 
+// An upright window has height to spare where a column of short buttons has none across: each
+// group's rows (elements side by side, or lying over one another) that hold a shown button too low
+// for a finger are stretched downward to that height (its buttons and panels grow, its labels and
+// fields keep their size and spread with it), the rows below them moved along. A top group
+// grows down from its first row, a bottom group up from its last, a middle one about its centre, so
+// the columns stay side by side and keep their order; a group that cannot take the whole stretch
+// takes as much of it as fits.
+void Arrangement::restackRows(float minPx) {
+  if (h_ <= w_ || minPx <= 0) return;
+  struct Row {
+    float top, bottom, stretch;
+    std::vector<size_t> items;
+  };
+  constexpr int kSteps = 12;
+  for (int group = 0; group < 9; ++group) {
+    std::vector<size_t> members;
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i].group == group && !items_[i].ui->stretch) members.push_back(i);
+    std::sort(members.begin(), members.end(), [&](size_t a, size_t b) { return rects_[a].y < rects_[b].y; });
+    std::vector<Row> rows;
+    for (size_t i : members) {
+      const ScreenRect& r = rects_[i];
+      if (rows.empty() || r.y >= rows.back().bottom - 0.5f) rows.push_back({r.y, r.y + r.h, 1, {}});
+      rows.back().bottom = std::max(rows.back().bottom, r.y + r.h);
+      rows.back().items.push_back(i);
+    }
+    bool any = false;
+    for (Row& row : rows)
+      for (size_t i : row.items) {
+        const Item& it = items_[i];
+        if (!it.button || !it.solid || !it.obj->activeInHierarchy() || rects_[i].h <= 0 || rects_[i].h >= minPx) continue;
+        row.stretch = std::max(row.stretch, minPx / rects_[i].h);
+        any = true;
+      }
+    if (!any) continue;
+    const Anchor a = Anchor(group);
+    const bool bottom = a == Anchor::BottomLeft || a == Anchor::Bottom || a == Anchor::BottomRight;
+    const bool middle = a == Anchor::Left || a == Anchor::Center || a == Anchor::Right;
+    for (int step = kSteps; step > 0; --step) {
+      const float t = float(step) / kSteps;
+      Rects cand = rects_;
+      std::vector<char> changed(items_.size(), 0);
+      float moved = 0;  // how far the rows met so far have pushed the next one
+      auto place = [&](const Row& row, float newTop, float k) {
+        for (size_t i : row.items) {
+          // Buttons and the panels behind them take the row's stretch; labels and fields keep
+          // their height, their middles spread with the row.
+          const ScreenRect& r = rects_[i];
+          const UIKind kind = items_[i].ui->kind;
+          const float h = kind == UIKind::Button || kind == UIKind::Image ? r.h * k : r.h;
+          cand[i] = {r.x, newTop + (r.y + r.h / 2 - row.top) * k - h / 2, r.w, h};
+          changed[i] = 1;
+        }
+      };
+      if (bottom) {
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+          const float k = 1 + (row->stretch - 1) * t, tall = (row->bottom - row->top) * k;
+          place(*row, row->bottom - moved - tall, k);
+          moved += tall - (row->bottom - row->top);
+        }
+      } else {
+        for (const Row& row : rows) {
+          const float k = 1 + (row.stretch - 1) * t;
+          place(row, row.top + moved, k);
+          moved += (row.bottom - row.top) * (k - 1);
+        }
+        if (middle)
+          for (size_t i : members) cand[i].y -= moved / 2;
+      }
+      if (fits(cand, changed)) {
+        keep(cand, changed, 1);
+        break;
+      }
+    }
+  }
+}
+
 void Arrangement::growTargets(float minPx) {
   if (minPx <= 0) return;
   constexpr int kSteps = 12;
@@ -344,6 +422,7 @@ void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
     if (obj->ui && !obj->destroyed() && obj->ui->kind != UIKind::Text3D) a.add(*obj);
   a.foldTopBar(screen.minTouchPixels());
   a.growForReading();
+  a.restackRows(screen.minTouchPixels());
   a.growTargets(screen.minTouchPixels());
   bottomBand_ = 0;
   for (size_t i = 0; i < a.size(); ++i) {

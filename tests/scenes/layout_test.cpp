@@ -28,9 +28,6 @@ constexpr WindowSize kPhones[] = {{720, 1280}, {1080, 2340}, {1280, 720, true}};
 // Scenes that are being rebuilt on other branches: their findings are printed, not failed on.
 // Shrink this list as they land.
 const std::set<std::string> kBeingRebuilt = {};
-// Scenes whose buttons are packed too closely for every one to grow to a finger's size on an upright
-// phone (columns of short buttons): their findings are printed, not failed on.
-const std::set<std::string> kTooDenseForAFinger = {"title", "menu", "mail", "service"};
 
 struct Placed {
   std::string name;
@@ -129,7 +126,7 @@ TEST_P(PhoneTargets, ButtonsTakeAFinger) {
   for (const std::string& scene : buildList()) {
     std::string found = problems(scene, size, true);
     if (found.empty()) continue;
-    if (kBeingRebuilt.count(scene) || kTooDenseForAFinger.count(scene) || size.w > size.h)
+    if (kBeingRebuilt.count(scene) || size.w > size.h)
       std::printf("[ small targets ] %s at %s: %s\n", scene.c_str(), sizeName(size).c_str(), found.c_str());
     else
       ADD_FAILURE() << scene << " at " << sizeName(size) << ": " << found;
