@@ -77,6 +77,7 @@ public:
   }
 
   void foldTopBar(float minPx);
+  void deepenTopBar(float minPx);
   void growForReading();
   void restackRows(float minPx);
   void growTargets(float minPx);
@@ -201,6 +202,46 @@ void Arrangement::foldTopBar(float minPx) {
       items_[i].scale = k;
       items_[i].group = kFolded;
     }
+}
+
+// A landscape touch screen keeps the bar in one row, but a button in it needs a finger's height:
+// the bar deepens to hold it, what lies in the bar moves to the middle of the deeper bar, and what
+// hangs below it moves down by as much.
+void Arrangement::deepenTopBar(float minPx) {
+  if (h_ > w_ || minPx <= 0) return;
+  float bar = 0;  // the bar's height in reference pixels
+  for (const Item& it : items_)
+    if (it.ui->stretch && isTop(it.ui->anchor) && it.ui->offset.y == 0) bar = std::max(bar, it.ui->size.y);
+  const float depth = minPx + 8 * s_, drop = depth - bar * s_;
+  if (bar <= 0 || drop <= 0) return;
+  std::vector<char> inBar(items_.size(), 0);
+  bool shortButton = false, under[9] = {};  // the anchors of the bar's short buttons
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const UIElement& ui = *items_[i].ui;
+    if (!isTop(ui.anchor) || ui.stretch) continue;
+    const ScreenRect r = layoutRect(ui, kUiReferenceWidth, kUiReferenceHeight);
+    if (r.y < -0.5f || r.y + r.h > bar + 0.5f) continue;
+    inBar[i] = 1;
+    if (items_[i].button && items_[i].solid && rects_[i].h < minPx - 0.5f) shortButton = under[int(ui.anchor)] = true;
+  }
+  if (!shortButton) return;
+  // Everything in and under the bar moves, or, where that covers something, only what shares an
+  // anchor with those buttons.
+  for (bool all : {true, false}) {
+    Rects cand = rects_;
+    std::vector<char> changed(items_.size(), 0);
+    for (size_t i = 0; i < items_.size(); ++i) {
+      const UIElement& ui = *items_[i].ui;
+      if (!isTop(ui.anchor) || (!all && !ui.stretch && !under[int(ui.anchor)])) continue;
+      changed[i] = 1;
+      if (ui.stretch && ui.offset.y == 0) cand[i].h = depth;
+      else cand[i].y += inBar[i] ? drop / 2 : drop;
+    }
+    if (fits(cand, changed)) {
+      keep(cand, changed, 1);
+      return;
+    }
+  }
 }
 
 float Arrangement::need(int group, float minPx) const {
@@ -421,6 +462,7 @@ void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
   for (const auto& obj : engine.objects())
     if (obj->ui && !obj->destroyed() && obj->ui->kind != UIKind::Text3D) a.add(*obj);
   a.foldTopBar(screen.minTouchPixels());
+  a.deepenTopBar(screen.minTouchPixels());
   a.growForReading();
   a.restackRows(screen.minTouchPixels());
   a.growTargets(screen.minTouchPixels());

@@ -193,6 +193,32 @@ TEST_F(Layout, AnUprightPhoneStretchesColumnsOfShortButtonsDownToAFingersHeight)
   }
 }
 
+TEST_F(Layout, ATouchedLandscapeScreenDeepensTheBarForItsButton) {
+  // A pause button in the bar between two labels, a gauge hanging under it on its anchor, a banner
+  // under the middle of the bar that lies close above a panel, and the credits under the right end.
+  load(R"(
+    {"name": "Bar", "ui": {"kind": "image", "anchor": "top", "size": [1280, 64], "stretch": true}},
+    {"name": "Level", "ui": {"kind": "text", "anchor": "top-left", "offset": [20, 12], "size": [156, 40], "text": "STAGE 1"}},
+    {"name": "Pause", "ui": {"kind": "button", "anchor": "top-left", "offset": [190, 12], "size": [64, 40], "text": "II"}},
+    {"name": "Score", "ui": {"kind": "text", "anchor": "top-left", "offset": [290, 12], "size": [230, 40], "text": "0"}},
+    {"name": "Best", "ui": {"kind": "text", "anchor": "top-right", "offset": [-20, 12], "size": [230, 40], "text": "HI"}},
+    {"name": "Gauge", "ui": {"kind": "image", "anchor": "top-left", "offset": [16, 76], "size": [180, 180]}},
+    {"name": "Banner", "ui": {"kind": "text", "anchor": "top", "offset": [0, 80], "size": [600, 80], "text": "WIN"}},
+    {"name": "Panel", "ui": {"kind": "text", "anchor": "top", "offset": [0, 170], "size": [640, 300], "text": "p"}},
+    {"name": "Credits", "ui": {"kind": "text", "anchor": "top-right", "offset": [-20, 70], "size": [200, 28], "text": "9"}})");
+  arrange(1280, 720, true);
+  const float finger = layout.screen().minTouchPixels();
+  const ScreenRect pause = at("Pause"), bar = at("Bar");
+  EXPECT_GT(bar.h, 64) << "the bar deepens";
+  EXPECT_GE(std::min(pause.w, pause.h), finger - 0.5f);
+  const char* names[] = {"Level", "Pause", "Score", "Best", "Gauge", "Banner", "Panel", "Credits"};
+  for (size_t i = 0; i < std::size(names); ++i)
+    for (size_t j = i + 1; j < std::size(names); ++j) EXPECT_TRUE(apart(at(names[i]), at(names[j]))) << names[i] << " and " << names[j];
+  EXPECT_GE(at("Gauge").y, bar.y + bar.h - 0.5f) << "what hangs under the button moves down with the bar";
+  arrange(1280, 720);
+  EXPECT_FLOAT_EQ(at("Bar").h, 64) << "a screen without a finger keeps the bar";
+}
+
 TEST_F(Layout, TheBottomBandCountsTheHeldButtonsInTheBottomCorners) {
   load(kStage);
   arrange(1280, 720);
