@@ -59,12 +59,12 @@ public:
     const UIElement* ui;
     ScreenRect base;  // the plain layout
     float scale;
-    int group;        // the anchor; kFolded once in the folded top bar
+    int group;        // the anchor; kFolded once in the folded top bar, kMoved once a kept panel moved
     bool solid;       // takes room that others must not cover
     bool button;
     bool baseInside;
   };
-  static constexpr int kFolded = 9;
+  static constexpr int kFolded = 9, kMoved = 10;
 
   Arrangement(const UiScreen& screen) : w_(screen.w), h_(screen.h), s_(uiScale(screen.w, screen.h)) {}
 
@@ -78,6 +78,7 @@ public:
 
   void foldTopBar(float minPx);
   void deepenTopBar(float minPx);
+  void moveKeptPanels();
   void growForReading();
   void restackRows(float minPx);
   void growTargets(float minPx);
@@ -241,6 +242,61 @@ void Arrangement::deepenTopBar(float minPx) {
       keep(cand, changed, 1);
       return;
     }
+  }
+}
+
+namespace {
+const GameObject* rootOf(const GameObject* obj) {
+  while (obj->parent()) obj = obj->parent();
+  return obj;
+}
+}  // namespace
+
+// A panel kept from an earlier scene was laid out for that scene, not for this one: where it lies
+// over one of this scene's buttons, its elements on that anchor move, at a compact size, to the
+// first free place in the band under the top bar (left, middle, right), clear of the lane below.
+void Arrangement::moveKeptPanels() {
+  constexpr float kCompact = 0.6f;
+  float top = 8 * s_;
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].ui->stretch && isTop(items_[i].ui->anchor)) top = std::max(top, rects_[i].y + rects_[i].h + 8 * s_);
+  std::vector<char> done(items_.size(), 0);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const GameObject* root = rootOf(items_[i].obj);
+    if (done[i] || !root->surviveLoads || !items_[i].solid) continue;
+    bool covers = false;
+    for (size_t j = 0; j < items_.size() && !covers; ++j)
+      covers = items_[j].button && items_[j].solid && !rootOf(items_[j].obj)->surviveLoads && overlaps(rects_[i], rects_[j]);
+    if (!covers) continue;
+    std::vector<char> changed(items_.size(), 0);
+    ScreenRect u = rects_[i];
+    for (size_t k = 0; k < items_.size(); ++k) {
+      if (items_[k].ui->anchor != items_[i].ui->anchor || rootOf(items_[k].obj) != root || items_[k].ui->stretch) continue;
+      changed[k] = done[k] = 1;
+      const ScreenRect& r = rects_[k];
+      const float x0 = std::min(u.x, r.x), y0 = std::min(u.y, r.y);
+      u = {x0, y0, std::max(u.x + u.w, r.x + r.w) - x0, std::max(u.y + u.h, r.y + r.h) - y0};
+    }
+    // An upright window's band has the height to spare: the panel keeps its size there, up to half
+    // the width.
+    const float c = h_ > w_ ? std::min(1.0f, 0.5f * w_ / u.w) : kCompact, cw = u.w * c, ch = u.h * c;
+    // Row by row down the band's upper third (what lies in it, shown or not, keeps its place).
+    bool placed = false;
+    for (float y = top; !placed && y + ch <= h_ / 3; y += ch / 4)
+      for (float x : {20 * s_, (w_ - cw) / 2, w_ - 20 * s_ - cw}) {
+        Rects cand = rects_;
+        for (size_t k = 0; k < items_.size(); ++k)
+          if (changed[k]) {
+            const ScreenRect& r = rects_[k];
+            cand[k] = {x + (r.x - u.x) * c, y + (r.y - u.y) * c, r.w * c, r.h * c};
+          }
+        if (x < 0 || !fits(cand, changed)) continue;
+        keep(cand, changed, c);
+        for (size_t k = 0; k < items_.size(); ++k)
+          if (changed[k]) items_[k].group = kMoved;
+        placed = true;
+        break;
+      }
   }
 }
 
@@ -452,7 +508,7 @@ void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
     const UIElement& ui = *obj->ui;
     key.insert(key.end(), {float(obj->id()), float(int(ui.anchor)), float(int(ui.kind)), ui.offset.x, ui.offset.y, ui.size.x,
                            ui.size.y, float(ui.stretch) + 2.0f * float(ui.stacks) + 4.0f * float(ui.onDown.empty()) +
-                                          8.0f * float(obj->activeInHierarchy())});
+                                          8.0f * float(obj->activeInHierarchy()) + 16.0f * float(rootOf(obj.get())->surviveLoads)});
   }
   if (key == key_) return;
   key_ = std::move(key);
@@ -463,6 +519,7 @@ void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
     if (obj->ui && !obj->destroyed() && obj->ui->kind != UIKind::Text3D) a.add(*obj);
   a.foldTopBar(screen.minTouchPixels());
   a.deepenTopBar(screen.minTouchPixels());
+  a.moveKeptPanels();
   a.growForReading();
   a.restackRows(screen.minTouchPixels());
   a.growTargets(screen.minTouchPixels());

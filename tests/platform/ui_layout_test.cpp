@@ -219,6 +219,29 @@ TEST_F(Layout, ATouchedLandscapeScreenDeepensTheBarForItsButton) {
   EXPECT_FLOAT_EQ(at("Bar").h, 64) << "a screen without a finger keeps the bar";
 }
 
+TEST_F(Layout, APanelKeptFromAnEarlierSceneLeavesThisScenesButtons) {
+  load(std::string(kStage) + R"(,
+    {"name": "Jukebox", "ui": {"kind": "image", "anchor": "bottom-left", "offset": [20, -16], "size": [520, 92]},
+     "children": [
+      {"name": "Tune", "ui": {"kind": "text", "anchor": "bottom-left", "offset": [36, -28], "size": [300, 40], "text": "tune"}},
+      {"name": "Next", "ui": {"kind": "button", "anchor": "bottom-left", "offset": [356, -34], "size": [170, 48], "text": "next"}}]})");
+  arrange(1280, 720);
+  EXPECT_FALSE(apart(at("Jukebox"), at("Left"))) << "a panel of this scene stays where the scene put it";
+  e.findAny("Jukebox")->surviveLoads = true;
+  for (auto [w, h] : {std::pair{1280.0f, 720.0f}, {800.0f, 600.0f}, {720.0f, 1280.0f}}) {
+    arrange(w, h);
+    const ScreenRect panel = at("Jukebox"), next = at("Next"), tune = at("Tune");
+    for (const char* other : {"Left", "Right", "Hint", "Caption", "Clock", "Lives", "Below"})
+      for (const ScreenRect& r : {panel, next, tune}) EXPECT_TRUE(apart(r, at(other))) << other << " at " << w << "x" << h;
+    EXPECT_GE(panel.y, at("Bar").y + at("Bar").h) << "under the bar";
+    EXPECT_LT(panel.y + panel.h, h / 3) << "in the band at the top, above the lane";
+    if (layout.screen().minTouchPixels() > 0) continue;  // on a phone its button grows for a finger
+    for (const ScreenRect& r : {next, tune})
+      EXPECT_TRUE(r.x >= panel.x && r.y >= panel.y && r.x + r.w <= panel.x + panel.w + 0.5f && r.y + r.h <= panel.y + panel.h + 0.5f)
+          << "its caption and button stay on it";
+  }
+}
+
 TEST_F(Layout, TheBottomBandCountsTheHeldButtonsInTheBottomCorners) {
   load(kStage);
   arrange(1280, 720);
