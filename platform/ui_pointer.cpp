@@ -253,7 +253,7 @@ const GameObject* rootOf(const GameObject* obj) {
 }  // namespace
 
 // A panel kept from an earlier scene was laid out for that scene, not for this one: where it lies
-// over one of this scene's buttons, its elements on that anchor move, at a compact size, to the
+// over one of this scene's buttons or labels, its elements on that anchor move, at a compact size, to the
 // first free place in the band under the top bar (left, middle, right), clear of the lane below.
 void Arrangement::moveKeptPanels() {
   constexpr float kCompact = 0.6f;
@@ -266,7 +266,7 @@ void Arrangement::moveKeptPanels() {
     if (done[i] || !root->surviveLoads || !items_[i].solid) continue;
     bool covers = false;
     for (size_t j = 0; j < items_.size() && !covers; ++j)
-      covers = items_[j].button && items_[j].solid && !rootOf(items_[j].obj)->surviveLoads && overlaps(rects_[i], rects_[j]);
+      covers = items_[j].solid && !rootOf(items_[j].obj)->surviveLoads && overlaps(rects_[i], rects_[j]);
     if (!covers) continue;
     std::vector<char> changed(items_.size(), 0);
     ScreenRect u = rects_[i];
@@ -280,23 +280,25 @@ void Arrangement::moveKeptPanels() {
     // An upright window's band has the height to spare: the panel keeps its size there, up to half
     // the width.
     const float c = h_ > w_ ? std::min(1.0f, 0.5f * w_ / u.w) : kCompact, cw = u.w * c, ch = u.h * c;
-    // Row by row down the band's upper third (what lies in it, shown or not, keeps its place).
+    // Row by row down the upper third (what lies in it, shown or not, keeps its place); on a screen
+    // whose upper third is full, further down.
     bool placed = false;
-    for (float y = top; !placed && y + ch <= h_ / 3; y += ch / 4)
-      for (float x : {20 * s_, (w_ - cw) / 2, w_ - 20 * s_ - cw}) {
-        Rects cand = rects_;
-        for (size_t k = 0; k < items_.size(); ++k)
-          if (changed[k]) {
-            const ScreenRect& r = rects_[k];
-            cand[k] = {x + (r.x - u.x) * c, y + (r.y - u.y) * c, r.w * c, r.h * c};
-          }
-        if (x < 0 || !fits(cand, changed)) continue;
-        keep(cand, changed, c);
-        for (size_t k = 0; k < items_.size(); ++k)
-          if (changed[k]) items_[k].group = kMoved;
-        placed = true;
-        break;
-      }
+    for (float limit : {h_ / 3, h_})
+      for (float y = top; !placed && y + ch <= limit; y += ch / 4)
+        for (float x : {20 * s_, (w_ - cw) / 2, w_ - 20 * s_ - cw}) {
+          if (placed) break;
+          Rects cand = rects_;
+          for (size_t k = 0; k < items_.size(); ++k)
+            if (changed[k]) {
+              const ScreenRect& r = rects_[k];
+              cand[k] = {x + (r.x - u.x) * c, y + (r.y - u.y) * c, r.w * c, r.h * c};
+            }
+          if (x < 0 || !fits(cand, changed)) continue;
+          keep(cand, changed, c);
+          for (size_t k = 0; k < items_.size(); ++k)
+            if (changed[k]) items_[k].group = kMoved;
+          placed = true;
+        }
   }
 }
 
