@@ -28,6 +28,10 @@ constexpr WindowSize kPhones[] = {{720, 1280}, {1080, 2340}, {1280, 720, true}};
 // Scenes that are being rebuilt on other branches: their findings are printed, not failed on.
 // Shrink this list as they land.
 const std::set<std::string> kBeingRebuilt = {};
+// Scenes whose columns of buttons keep their landscape layout on a touched landscape screen, where
+// some fall short of a finger's height: printed, not failed on. Every other scene's buttons (a
+// stage's pause button among them) take a finger's size there too.
+const std::set<std::string> kShortInLandscape = {"title", "menu", "mail", "service", "end", "bombmobile"};
 
 struct Placed {
   std::string name;
@@ -121,8 +125,7 @@ TEST_P(SceneLayout, LabelsAndButtonsNeitherOverlapNorLeaveTheWindow) {
   }
 }
 
-// On an upright phone every button a scene shows is at least kMinTouchMm wide and tall. A landscape
-// touch screen keeps the bar's buttons in one row, where a few fall a little short: printed only.
+// On a phone every button a scene shows is at least kMinTouchMm wide and tall.
 class PhoneTargets : public ::testing::TestWithParam<WindowSize> {};
 
 TEST_P(PhoneTargets, ButtonsTakeAFinger) {
@@ -131,7 +134,7 @@ TEST_P(PhoneTargets, ButtonsTakeAFinger) {
   for (const std::string& scene : buildList()) {
     std::string found = problems(scene, size, true);
     if (found.empty()) continue;
-    if (kBeingRebuilt.count(scene) || size.w > size.h)
+    if (kBeingRebuilt.count(scene) || (size.w > size.h && kShortInLandscape.count(scene)))
       std::printf("[ small targets ] %s at %s: %s\n", scene.c_str(), sizeName(size).c_str(), found.c_str());
     else
       ADD_FAILURE() << scene << " at " << sizeName(size) << ": " << found;
