@@ -59,12 +59,12 @@ public:
     const UIElement* ui;
     ScreenRect base;  // the plain layout
     float scale;
-    int group;        // the anchor; kFolded once in the folded top bar
+    int group;        // the anchor; kFolded once in the folded top bar, kMoved once a kept panel moved
     bool solid;       // takes room that others must not cover
     bool button;
     bool baseInside;
   };
-  static constexpr int kFolded = 9;
+  static constexpr int kFolded = 9, kMoved = 10;
 
   Arrangement(const UiScreen& screen) : w_(screen.w), h_(screen.h), s_(uiScale(screen.w, screen.h)) {}
 
@@ -77,7 +77,10 @@ public:
   }
 
   void foldTopBar(float minPx);
+  void deepenTopBar(float minPx);
+  void moveKeptPanels();
   void growForReading();
+  void restackRows(float minPx);
   void growTargets(float minPx);
 
   size_t size() const { return items_.size(); }
@@ -202,6 +205,103 @@ void Arrangement::foldTopBar(float minPx) {
     }
 }
 
+// A landscape touch screen keeps the bar in one row, but a button in it needs a finger's height:
+// the bar deepens to hold it, what lies in the bar moves to the middle of the deeper bar, and what
+// hangs below it moves down by as much.
+void Arrangement::deepenTopBar(float minPx) {
+  if (h_ > w_ || minPx <= 0) return;
+  float bar = 0;  // the bar's height in reference pixels
+  for (const Item& it : items_)
+    if (it.ui->stretch && isTop(it.ui->anchor) && it.ui->offset.y == 0) bar = std::max(bar, it.ui->size.y);
+  const float depth = minPx + 8 * s_, drop = depth - bar * s_;
+  if (bar <= 0 || drop <= 0) return;
+  std::vector<char> inBar(items_.size(), 0);
+  bool shortButton = false, under[9] = {};  // the anchors of the bar's short buttons
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const UIElement& ui = *items_[i].ui;
+    if (!isTop(ui.anchor) || ui.stretch) continue;
+    const ScreenRect r = layoutRect(ui, kUiReferenceWidth, kUiReferenceHeight);
+    if (r.y < -0.5f || r.y + r.h > bar + 0.5f) continue;
+    inBar[i] = 1;
+    if (items_[i].button && items_[i].solid && rects_[i].h < minPx - 0.5f) shortButton = under[int(ui.anchor)] = true;
+  }
+  if (!shortButton) return;
+  // Everything in and under the bar moves, or, where that covers something, only what shares an
+  // anchor with those buttons.
+  for (bool all : {true, false}) {
+    Rects cand = rects_;
+    std::vector<char> changed(items_.size(), 0);
+    for (size_t i = 0; i < items_.size(); ++i) {
+      const UIElement& ui = *items_[i].ui;
+      if (!isTop(ui.anchor) || (!all && !ui.stretch && !under[int(ui.anchor)])) continue;
+      changed[i] = 1;
+      if (ui.stretch && ui.offset.y == 0) cand[i].h = depth;
+      else cand[i].y += inBar[i] ? drop / 2 : drop;
+    }
+    if (fits(cand, changed)) {
+      keep(cand, changed, 1);
+      return;
+    }
+  }
+}
+
+namespace {
+const GameObject* rootOf(const GameObject* obj) {
+  while (obj->parent()) obj = obj->parent();
+  return obj;
+}
+}  // namespace
+
+// A panel kept from an earlier scene was laid out for that scene, not for this one: where it lies
+// over one of this scene's buttons or labels, its elements on that anchor move, at a compact size, to the
+// first free place in the band under the top bar (left, middle, right), clear of the lane below.
+void Arrangement::moveKeptPanels() {
+  constexpr float kCompact = 0.6f;
+  float top = 8 * s_;
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].ui->stretch && isTop(items_[i].ui->anchor)) top = std::max(top, rects_[i].y + rects_[i].h + 8 * s_);
+  std::vector<char> done(items_.size(), 0);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const GameObject* root = rootOf(items_[i].obj);
+    if (done[i] || !root->surviveLoads || !items_[i].solid) continue;
+    bool covers = false;
+    for (size_t j = 0; j < items_.size() && !covers; ++j)
+      covers = items_[j].solid && !rootOf(items_[j].obj)->surviveLoads && overlaps(rects_[i], rects_[j]);
+    if (!covers) continue;
+    std::vector<char> changed(items_.size(), 0);
+    ScreenRect u = rects_[i];
+    for (size_t k = 0; k < items_.size(); ++k) {
+      if (items_[k].ui->anchor != items_[i].ui->anchor || rootOf(items_[k].obj) != root || items_[k].ui->stretch) continue;
+      changed[k] = done[k] = 1;
+      const ScreenRect& r = rects_[k];
+      const float x0 = std::min(u.x, r.x), y0 = std::min(u.y, r.y);
+      u = {x0, y0, std::max(u.x + u.w, r.x + r.w) - x0, std::max(u.y + u.h, r.y + r.h) - y0};
+    }
+    // An upright window's band has the height to spare: the panel keeps its size there, up to half
+    // the width.
+    const float c = h_ > w_ ? std::min(1.0f, 0.5f * w_ / u.w) : kCompact, cw = u.w * c, ch = u.h * c;
+    // Row by row down the upper third (what lies in it, shown or not, keeps its place); on a screen
+    // whose upper third is full, further down.
+    bool placed = false;
+    for (float limit : {h_ / 3, h_})
+      for (float y = top; !placed && y + ch <= limit; y += ch / 4)
+        for (float x : {20 * s_, (w_ - cw) / 2, w_ - 20 * s_ - cw}) {
+          if (placed) break;
+          Rects cand = rects_;
+          for (size_t k = 0; k < items_.size(); ++k)
+            if (changed[k]) {
+              const ScreenRect& r = rects_[k];
+              cand[k] = {x + (r.x - u.x) * c, y + (r.y - u.y) * c, r.w * c, r.h * c};
+            }
+          if (x < 0 || !fits(cand, changed)) continue;
+          keep(cand, changed, c);
+          for (size_t k = 0; k < items_.size(); ++k)
+            if (changed[k]) items_[k].group = kMoved;
+          placed = true;
+        }
+  }
+}
+
 float Arrangement::need(int group, float minPx) const {
   float most = 1;
   for (size_t i = 0; i < items_.size(); ++i)
@@ -308,6 +408,83 @@ void Arrangement::growForReading() {
       if (growGroup(int(a), 1 + (most - 1) * float(k) / kSteps)) break;
 }
 
+// An upright window has height to spare where a column of short buttons has none across: each
+// group's rows (elements side by side, or lying over one another) that hold a shown button too low
+// for a finger are stretched downward to that height (its buttons and panels grow, its labels and
+// fields keep their size and spread with it), the rows below them moved along. A top group
+// grows down from its first row, a bottom group up from its last, a middle one about its centre, so
+// the columns stay side by side and keep their order; a group that cannot take the whole stretch
+// takes as much of it as fits.
+void Arrangement::restackRows(float minPx) {
+  if (h_ <= w_ || minPx <= 0) return;
+  struct Row {
+    float top, bottom, stretch;
+    std::vector<size_t> items;
+  };
+  constexpr int kSteps = 12;
+  for (int group = 0; group < 9; ++group) {
+    std::vector<size_t> members;
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i].group == group && !items_[i].ui->stretch) members.push_back(i);
+    std::sort(members.begin(), members.end(), [&](size_t a, size_t b) { return rects_[a].y < rects_[b].y; });
+    std::vector<Row> rows;
+    for (size_t i : members) {
+      const ScreenRect& r = rects_[i];
+      if (rows.empty() || r.y >= rows.back().bottom - 0.5f) rows.push_back({r.y, r.y + r.h, 1, {}});
+      rows.back().bottom = std::max(rows.back().bottom, r.y + r.h);
+      rows.back().items.push_back(i);
+    }
+    bool any = false;
+    for (Row& row : rows)
+      for (size_t i : row.items) {
+        const Item& it = items_[i];
+        if (!it.button || !it.solid || !it.obj->activeInHierarchy() || rects_[i].h <= 0 || rects_[i].h >= minPx) continue;
+        row.stretch = std::max(row.stretch, minPx / rects_[i].h);
+        any = true;
+      }
+    if (!any) continue;
+    const Anchor a = Anchor(group);
+    const bool bottom = a == Anchor::BottomLeft || a == Anchor::Bottom || a == Anchor::BottomRight;
+    const bool middle = a == Anchor::Left || a == Anchor::Center || a == Anchor::Right;
+    for (int step = kSteps; step > 0; --step) {
+      const float t = float(step) / kSteps;
+      Rects cand = rects_;
+      std::vector<char> changed(items_.size(), 0);
+      float moved = 0;  // how far the rows met so far have pushed the next one
+      auto place = [&](const Row& row, float newTop, float k) {
+        for (size_t i : row.items) {
+          // Buttons and the panels behind them take the row's stretch; labels and fields keep
+          // their height, their middles spread with the row.
+          const ScreenRect& r = rects_[i];
+          const UIKind kind = items_[i].ui->kind;
+          const float h = kind == UIKind::Button || kind == UIKind::Image ? r.h * k : r.h;
+          cand[i] = {r.x, newTop + (r.y + r.h / 2 - row.top) * k - h / 2, r.w, h};
+          changed[i] = 1;
+        }
+      };
+      if (bottom) {
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+          const float k = 1 + (row->stretch - 1) * t, tall = (row->bottom - row->top) * k;
+          place(*row, row->bottom - moved - tall, k);
+          moved += tall - (row->bottom - row->top);
+        }
+      } else {
+        for (const Row& row : rows) {
+          const float k = 1 + (row.stretch - 1) * t;
+          place(row, row.top + moved, k);
+          moved += (row.bottom - row.top) * (k - 1);
+        }
+        if (middle)
+          for (size_t i : members) cand[i].y -= moved / 2;
+      }
+      if (fits(cand, changed)) {
+        keep(cand, changed, 1);
+        break;
+      }
+    }
+  }
+}
+
 void Arrangement::growTargets(float minPx) {
   if (minPx <= 0) return;
   constexpr int kSteps = 12;
@@ -333,7 +510,7 @@ void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
     const UIElement& ui = *obj->ui;
     key.insert(key.end(), {float(obj->id()), float(int(ui.anchor)), float(int(ui.kind)), ui.offset.x, ui.offset.y, ui.size.x,
                            ui.size.y, float(ui.stretch) + 2.0f * float(ui.stacks) + 4.0f * float(ui.onDown.empty()) +
-                                          8.0f * float(obj->activeInHierarchy())});
+                                          8.0f * float(obj->activeInHierarchy()) + 16.0f * float(rootOf(obj.get())->surviveLoads)});
   }
   if (key == key_) return;
   key_ = std::move(key);
@@ -343,7 +520,10 @@ void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
   for (const auto& obj : engine.objects())
     if (obj->ui && !obj->destroyed() && obj->ui->kind != UIKind::Text3D) a.add(*obj);
   a.foldTopBar(screen.minTouchPixels());
+  a.deepenTopBar(screen.minTouchPixels());
+  a.moveKeptPanels();
   a.growForReading();
+  a.restackRows(screen.minTouchPixels());
   a.growTargets(screen.minTouchPixels());
   bottomBand_ = 0;
   for (size_t i = 0; i < a.size(); ++i) {

@@ -137,6 +137,111 @@ TEST_F(Layout, ButtonsThatCannotAllGrowStayApartAndInside) {
   }
 }
 
+// A menu in small: three columns of short buttons under captions, side by side across the window,
+// a label beside one of the buttons, and a row of two buttons at the bottom.
+std::string menuColumns() {
+  std::string objects;
+  const char* anchors[] = {"top-left", "top", "top-right"};
+  const int xs[] = {40, 0, -40};
+  for (int c = 0; c < 3; ++c) {
+    auto add = [&](const std::string& name, const char* kind, int y, int h) {
+      objects += std::string(objects.empty() ? "" : ",") + R"({"name": ")" + name + R"(", "ui": {"kind": ")" + kind +
+                 R"(", "anchor": ")" + anchors[c] + R"(", "offset": [)" + std::to_string(xs[c]) + ", " + std::to_string(y) +
+                 R"(], "size": [360, )" + std::to_string(h) + R"(], "text": "x"}})";
+    };
+    add("Caption" + std::to_string(c), "text", 150, 30);
+    for (int i = 0; i < 7; ++i) add("B" + std::to_string(c) + std::to_string(i), "button", 186 + 46 * i, 40);
+  }
+  objects += R"(,{"name": "Note", "ui": {"kind": "text", "anchor": "top-left", "offset": [405, 186], "size": [50, 20], "text": "n"}})";
+  objects += R"(,{"name": "Sound", "ui": {"kind": "button", "anchor": "bottom-right", "offset": [-200, -20], "size": [160, 44], "text": "s"}})";
+  objects += R"(,{"name": "Quit", "ui": {"kind": "button", "anchor": "bottom-right", "offset": [-20, -20], "size": [160, 44], "text": "q"}})";
+  return objects;
+}
+
+TEST_F(Layout, AnUprightPhoneStretchesColumnsOfShortButtonsDownToAFingersHeight) {
+  load(menuColumns());
+  const std::vector<std::string> buttons = [] {
+    std::vector<std::string> names{"Sound", "Quit"};
+    for (int c = 0; c < 3; ++c)
+      for (int i = 0; i < 7; ++i) names.push_back("B" + std::to_string(c) + std::to_string(i));
+    return names;
+  }();
+  for (auto [w, h] : {std::pair{720.0f, 1280.0f}, {1080.0f, 2340.0f}}) {
+    arrange(w, h);
+    const float finger = layout.screen().minTouchPixels();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      ScreenRect r = at(buttons[i]);
+      EXPECT_GE(std::min(r.w, r.h), finger - 0.5f) << buttons[i] << " at " << w << "x" << h;
+      EXPECT_TRUE(r.x >= -0.5f && r.x + r.w <= w + 0.5f && r.y >= -0.5f && r.y + r.h <= h + 0.5f) << buttons[i];
+      for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_TRUE(apart(r, at(buttons[j]))) << buttons[i] << " and " << buttons[j];
+    }
+    for (int c = 0; c < 3; ++c) {
+      const std::string col = std::to_string(c);
+      EXPECT_LE(at("Caption" + col).y + at("Caption" + col).h, at("B" + col + "0").y + 0.5f) << "the caption stays on top";
+      const ScreenRect first = at("B" + col + "0"), left = at("B00");
+      EXPECT_TRUE(first.y < left.y + left.h && left.y < first.y + first.h) << "the columns stay side by side";
+      for (int i = 1; i < 7; ++i) EXPECT_GT(at("B" + col + std::to_string(i)).y, at("B" + col + std::to_string(i - 1)).y);
+    }
+    const ScreenRect note = at("Note"), beside = at("B00");
+    EXPECT_NEAR(note.h, 20 * uiScale(w, h), 0.5f) << "a label in a stretched row keeps its height";
+    EXPECT_TRUE(note.y >= beside.y && note.y + note.h <= beside.y + beside.h) << "and its place beside the button";
+  }
+  arrange(1280, 720);
+  for (const std::string& name : buttons) {
+    ScreenRect plain = layoutRect(*e.findAny(name)->ui, 1280, 720), r = at(name);
+    EXPECT_TRUE(r.x == plain.x && r.y == plain.y && r.w == plain.w && r.h == plain.h) << "a desktop keeps " << name;
+  }
+}
+
+TEST_F(Layout, ATouchedLandscapeScreenDeepensTheBarForItsButton) {
+  // A pause button in the bar between two labels, a gauge hanging under it on its anchor, a banner
+  // under the middle of the bar that lies close above a panel, and the credits under the right end.
+  load(R"(
+    {"name": "Bar", "ui": {"kind": "image", "anchor": "top", "size": [1280, 64], "stretch": true}},
+    {"name": "Level", "ui": {"kind": "text", "anchor": "top-left", "offset": [20, 12], "size": [156, 40], "text": "STAGE 1"}},
+    {"name": "Pause", "ui": {"kind": "button", "anchor": "top-left", "offset": [190, 12], "size": [64, 40], "text": "II"}},
+    {"name": "Score", "ui": {"kind": "text", "anchor": "top-left", "offset": [290, 12], "size": [230, 40], "text": "0"}},
+    {"name": "Best", "ui": {"kind": "text", "anchor": "top-right", "offset": [-20, 12], "size": [230, 40], "text": "HI"}},
+    {"name": "Gauge", "ui": {"kind": "image", "anchor": "top-left", "offset": [16, 76], "size": [180, 180]}},
+    {"name": "Banner", "ui": {"kind": "text", "anchor": "top", "offset": [0, 80], "size": [600, 80], "text": "WIN"}},
+    {"name": "Panel", "ui": {"kind": "text", "anchor": "top", "offset": [0, 170], "size": [640, 300], "text": "p"}},
+    {"name": "Credits", "ui": {"kind": "text", "anchor": "top-right", "offset": [-20, 70], "size": [200, 28], "text": "9"}})");
+  arrange(1280, 720, true);
+  const float finger = layout.screen().minTouchPixels();
+  const ScreenRect pause = at("Pause"), bar = at("Bar");
+  EXPECT_GT(bar.h, 64) << "the bar deepens";
+  EXPECT_GE(std::min(pause.w, pause.h), finger - 0.5f);
+  const char* names[] = {"Level", "Pause", "Score", "Best", "Gauge", "Banner", "Panel", "Credits"};
+  for (size_t i = 0; i < std::size(names); ++i)
+    for (size_t j = i + 1; j < std::size(names); ++j) EXPECT_TRUE(apart(at(names[i]), at(names[j]))) << names[i] << " and " << names[j];
+  EXPECT_GE(at("Gauge").y, bar.y + bar.h - 0.5f) << "what hangs under the button moves down with the bar";
+  arrange(1280, 720);
+  EXPECT_FLOAT_EQ(at("Bar").h, 64) << "a screen without a finger keeps the bar";
+}
+
+TEST_F(Layout, APanelKeptFromAnEarlierSceneLeavesThisScenesButtons) {
+  load(std::string(kStage) + R"(,
+    {"name": "Jukebox", "ui": {"kind": "image", "anchor": "bottom-left", "offset": [20, -16], "size": [520, 92]},
+     "children": [
+      {"name": "Tune", "ui": {"kind": "text", "anchor": "bottom-left", "offset": [36, -28], "size": [300, 40], "text": "tune"}},
+      {"name": "Next", "ui": {"kind": "button", "anchor": "bottom-left", "offset": [356, -34], "size": [170, 48], "text": "next"}}]})");
+  arrange(1280, 720);
+  EXPECT_FALSE(apart(at("Jukebox"), at("Left"))) << "a panel of this scene stays where the scene put it";
+  e.findAny("Jukebox")->surviveLoads = true;
+  for (auto [w, h] : {std::pair{1280.0f, 720.0f}, {800.0f, 600.0f}, {720.0f, 1280.0f}}) {
+    arrange(w, h);
+    const ScreenRect panel = at("Jukebox"), next = at("Next"), tune = at("Tune");
+    for (const char* other : {"Left", "Right", "Hint", "Caption", "Clock", "Lives", "Below"})
+      for (const ScreenRect& r : {panel, next, tune}) EXPECT_TRUE(apart(r, at(other))) << other << " at " << w << "x" << h;
+    EXPECT_GE(panel.y, at("Bar").y + at("Bar").h) << "under the bar";
+    EXPECT_LT(panel.y + panel.h, h / 3) << "in the band at the top, above the lane";
+    if (layout.screen().minTouchPixels() > 0) continue;  // on a phone its button grows for a finger
+    for (const ScreenRect& r : {next, tune})
+      EXPECT_TRUE(r.x >= panel.x && r.y >= panel.y && r.x + r.w <= panel.x + panel.w + 0.5f && r.y + r.h <= panel.y + panel.h + 0.5f)
+          << "its caption and button stay on it";
+  }
+}
+
 TEST_F(Layout, TheBottomBandCountsTheHeldButtonsInTheBottomCorners) {
   load(kStage);
   arrange(1280, 720);

@@ -28,9 +28,10 @@ constexpr WindowSize kPhones[] = {{720, 1280}, {1080, 2340}, {1280, 720, true}};
 // Scenes that are being rebuilt on other branches: their findings are printed, not failed on.
 // Shrink this list as they land.
 const std::set<std::string> kBeingRebuilt = {};
-// Scenes whose buttons are packed too closely for every one to grow to a finger's size on an upright
-// phone (columns of short buttons): their findings are printed, not failed on.
-const std::set<std::string> kTooDenseForAFinger = {"title", "menu", "mail", "service"};
+// Scenes whose columns of buttons keep their landscape layout on a touched landscape screen, where
+// some fall short of a finger's height: printed, not failed on. Every other scene's buttons (a
+// stage's pause button among them) take a finger's size there too.
+const std::set<std::string> kShortInLandscape = {"title", "menu", "mail", "service", "end", "bombmobile"};
 
 struct Placed {
   std::string name;
@@ -66,14 +67,19 @@ void smallTargets(const Engine& e, const UiLayout& layout, std::ostream& out) {
   }
 }
 
-std::string problems(const std::string& scene, WindowSize size, bool targets) {
+// The options for the game's engine on a screen of this size.
+EngineOptions onScreen(WindowSize size) {
   log::setEcho(false);
   registry::resetGlobals();
   EngineOptions o;
   o.sceneDir = ARCADE_SCENE_DIR;
   o.screenWidth = size.w;
   o.screenHeight = size.h;
-  Engine e(o);
+  return o;
+}
+
+std::string problems(const std::string& scene, WindowSize size, bool targets) {
+  Engine e(onScreen(size));
   if (!e.loadBuildList() || !e.loadNow(scene)) return "does not load";
   e.runFrames(3);
   const float w = float(size.w), h = float(size.h);
@@ -119,8 +125,7 @@ TEST_P(SceneLayout, LabelsAndButtonsNeitherOverlapNorLeaveTheWindow) {
   }
 }
 
-// On an upright phone every button a scene shows is at least kMinTouchMm wide and tall. A landscape
-// touch screen keeps the bar's buttons in one row, where a few fall a little short: printed only.
+// On a phone every button a scene shows is at least kMinTouchMm wide and tall.
 class PhoneTargets : public ::testing::TestWithParam<WindowSize> {};
 
 TEST_P(PhoneTargets, ButtonsTakeAFinger) {
@@ -129,10 +134,34 @@ TEST_P(PhoneTargets, ButtonsTakeAFinger) {
   for (const std::string& scene : buildList()) {
     std::string found = problems(scene, size, true);
     if (found.empty()) continue;
-    if (kBeingRebuilt.count(scene) || kTooDenseForAFinger.count(scene) || size.w > size.h)
+    if (kBeingRebuilt.count(scene) || (size.w > size.h && kShortInLandscape.count(scene)))
       std::printf("[ small targets ] %s at %s: %s\n", scene.c_str(), sizeName(size).c_str(), found.c_str());
     else
       ADD_FAILURE() << scene << " at " << sizeName(size) << ": " << found;
+  }
+}
+
+// The jukebox stays shown on the stages after the menu: there it keeps off the stage's buttons and
+// labels, and stays inside the window.
+TEST_P(SceneLayout, TheJukeboxKeptFromTheMenuKeepsOffAStagesControls) {
+  const WindowSize size = GetParam();
+  const float w = float(size.w), h = float(size.h);
+  for (const char* stage : {"stage1", "stage4", "stage6"}) {
+    Engine e(onScreen(size));
+    ASSERT_TRUE(e.loadBuildList() && e.loadNow("menu"));
+    e.runFrames(3);
+    ASSERT_TRUE(e.loadNow(stage));
+    e.runFrames(3);
+    GameObject* panel = e.findAny("JukeboxPanel");
+    ASSERT_TRUE(panel && panel->activeInHierarchy()) << "the jukebox goes on showing on " << stage;
+    UiLayout layout;
+    layout.arrange(e, {w, h, touchPixelsPerMm(w, h, 0, size.touch)});
+    const ScreenRect p = layout.rect(*panel);
+    EXPECT_TRUE(p.x >= -0.5f && p.y >= -0.5f && p.x + p.w <= w + 0.5f && p.y + p.h <= h + 0.5f) << stage;
+    for (const auto& obj : e.objects()) {
+      if (!counts(*obj) || obj->name.rfind("Jukebox", 0) == 0 || obj->name == "NextTrackButton") continue;
+      EXPECT_FALSE(overlap(p, layout.rect(*obj))) << "the jukebox covers " << obj->name << " on " << stage << " at " << sizeName(size);
+    }
   }
 }
 
