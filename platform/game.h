@@ -54,6 +54,17 @@ inline void destroyNow(GameObject* obj) { engine().destroyNow(obj); }
 inline void destroy(GameObject* obj, float delay) { engine().destroyAfter(obj, delay); }
 inline void destroy(Component* c) { engine().destroyComponent(c); }
 inline void dontDestroyOnLoad(GameObject* obj) { if (obj) obj->surviveLoads = true; }
+// One component of its kind for the whole run: the first to wake keeps its object across loads, and a
+// later copy (brought by another scene) removes its own object at once. False for such a copy.
+template <class T> bool keepFirstAcrossLoads(T* self, Ref<T>& first) {
+  if (first && first.get() != self) {
+    destroyNow(self->gameObject());
+    return false;
+  }
+  first = self;
+  dontDestroyOnLoad(self->gameObject());
+  return true;
+}
 inline void show(GameObject* obj, bool on = true) { if (obj) obj->setActive(on); }
 inline void hide(GameObject* obj) { show(obj, false); }
 // The first live component of a class in the scene, hidden objects included.

@@ -25,12 +25,7 @@ bool cabinetwatch::isPlayScene(const std::string& name) {
 }
 
 void cabinetwatch::awake() {
-  if (instance && instance.get() != this) {
-    destroy(gameObject());
-    return;
-  }
-  instance = this;
-  dontDestroyOnLoad(gameObject());
+  keepFirstAcrossLoads(this, instance);
 }
 
 void cabinetwatch::update() {

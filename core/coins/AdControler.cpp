@@ -7,12 +7,7 @@
 namespace arcade {
 
 void AdControler::awake() {
-  if (instance && instance.get() != this) {
-    destroyNow(gameObject());
-    return;
-  }
-  instance = this;
-  dontDestroyOnLoad(gameObject());
+  keepFirstAcrossLoads(this, instance);
 }
 
 void AdControler::start() {

@@ -7,12 +7,7 @@
 namespace arcade {
 
 void freeplaybadge::awake() {
-  if (instance && instance.get() != this) {
-    destroyNow(gameObject());
-    return;
-  }
-  instance = this;
-  dontDestroyOnLoad(gameObject());
+  keepFirstAcrossLoads(this, instance);
 }
 
 bool freeplaybadge::showing() {
