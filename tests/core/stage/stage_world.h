@@ -33,7 +33,7 @@ public:
   // A stage at build index `index`: the stage HUD plus `objects` (a JSON list body).
   void stage(int index, const std::string& objects = "") {
     e.addScene(e.buildList()[size_t(index)],
-               R"({"include": ["parts/stage_hud.json", "parts/rating_panel.json"], "objects": [)" + objects + "]}");
+               R"({"include": ["parts/stage_hud.json", "parts/stage_pause.json", "parts/rating_panel.json"], "objects": [)" + objects + "]}");
   }
   void scene(int index, const std::string& objects) {
     e.addScene(e.buildList()[size_t(index)], R"({"objects": [)" + objects + "]}");

@@ -29,7 +29,7 @@ protected:
   // first frame so everything starts.
   void load(const std::string& objects, bool hud = false) {
     e.addScene("scene7", std::string(R"({"gravity": [0, 0, 0], )") +
-                             (hud ? R"("include": ["parts/stage_hud.json"], )" : "") + R"("objects": [)" + objects + "]}");
+                             (hud ? R"("include": ["parts/stage_hud.json", "parts/stage_pause.json"], )" : "") + R"("objects": [)" + objects + "]}");
     std::string error;
     ASSERT_NE(e.asset("scene7", &error), nullptr) << error;
     ASSERT_TRUE(e.loadNow(7));
