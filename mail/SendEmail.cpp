@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "mail/mail_text.h"
-#include "platform/mail_transport.h"
+#include "platform/services/mail_transport.h"
 
 namespace arcade {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mail/mail_text.h"
-#include "platform/mail_transport.h"
+#include "platform/services/mail_transport.h"
 
 namespace arcade {
 

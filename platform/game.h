@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/mail_address.h"
-#include "platform/registry.h"
-#include "platform/rotation.h"
-#include "platform/template_fields.h"
-#include "platform/safe_file.h"  // safefile::: files named by players, read without blocking
+#include "platform/engine/engine.h"
+#include "platform/base/log.h"
+#include "platform/services/mail_address.h"
+#include "platform/objects/registry.h"
+#include "platform/base/rotation.h"
+#include "platform/scene/template_fields.h"
+#include "platform/files/safe_file.h"  // safefile::: files named by players, read without blocking
 
 namespace arcade {
 
@@ -104,7 +104,7 @@ inline RatingPrompt& ratingPrompt() { return engine().rating(); }
 inline Settings& settings() { return engine().settings(); }
 inline void quitApplication() { engine().requestQuit(); }
 
-// Replays of input recordings inside the session (platform/replay.h).
+// Replays of input recordings inside the session (platform/engine/replay.h).
 inline bool startReplay(const ReplayRequest& r) { return engine().startReplay(r); }
 inline bool replaying() { return engine().replaying(); }
 inline const ReplayResult& lastReplay() { return engine().lastReplay(); }

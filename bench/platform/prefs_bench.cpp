@@ -1,5 +1,5 @@
 // Benchmarks for the preferences store's flush: the per-frame clean flush and a one-key change.
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 
 #include <benchmark/benchmark.h>
 

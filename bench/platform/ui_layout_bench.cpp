@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/ui_pointer.h"
+#include "platform/engine/engine.h"
+#include "platform/base/log.h"
+#include "platform/objects/registry.h"
+#include "platform/engine/ui_pointer.h"
 
 namespace arcade {
 namespace {

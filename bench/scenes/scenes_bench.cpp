@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/log.h"
-#include "platform/registry.h"
+#include "platform/engine/engine.h"
+#include "platform/files/files.h"
+#include "platform/base/log.h"
+#include "platform/objects/registry.h"
 
 namespace arcade {
 namespace {

@@ -4,9 +4,9 @@
 // struct here, so `ballmobile::input` and `shared::ballmobile::input` are the same field; the continue
 // countdown and the stage-won entry reach them without depending on the stage rooms.
 #pragma once
-#include "platform/animation.h"
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "platform/visuals/animation.h"
+#include "platform/base/math.h"
+#include "platform/base/ref.h"
 
 namespace arcade::shared {
 

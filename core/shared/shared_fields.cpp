@@ -2,7 +2,7 @@
 // the state dump reach them before (and whether or not) their owners' rooms are linked.
 #include "core/shared/players.h"
 #include "core/shared/racing.h"
-#include "platform/registry.h"
+#include "platform/objects/registry.h"
 
 namespace arcade {
 namespace {

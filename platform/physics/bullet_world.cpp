@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace arcade {
 namespace physics {

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics.h"
+#include "platform/objects/physics.h"
 
 namespace arcade {
 namespace physics {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/objects/object.h"
 #include "platform/physics/bullet_world.h"
 
 namespace arcade::physics {

@@ -16,13 +16,13 @@
 #include <set>
 #include <sstream>
 
-#include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/log.h"
-#include "platform/registry.h"
-#include "platform/background.h"
-#include "platform/safe_file.h"
-#include "platform/ui_pointer.h"
+#include "platform/engine/engine.h"
+#include "platform/files/files.h"
+#include "platform/base/log.h"
+#include "platform/objects/registry.h"
+#include "platform/base/background.h"
+#include "platform/files/safe_file.h"
+#include "platform/engine/ui_pointer.h"
 
 namespace arcade {
 
@@ -232,50 +232,6 @@ std::unique_ptr<Engine> makeEngine(const RunOptions& o, bool headless, int* fail
     return failWith(1);
   }
   return e;
-}
-
-bool applyScript(Engine& e, const InputScript& script, int frame, size_t& cursor) {
-  bool keepGoing = true;
-  while (cursor < script.events.size() && script.events[cursor].frame <= frame) {
-    const ScriptEvent& ev = script.events[cursor++];
-    if (ev.frame < frame) continue;
-    std::string where = "input line " + std::to_string(ev.line) + ": ";
-    switch (ev.kind) {
-      case ScriptEvent::Input: e.input().push(ev.input); break;
-      case ScriptEvent::Ad:
-        e.ads().queueResult(ev.text == "finished" ? ShowResult::Finished : ev.text == "skipped" ? ShowResult::Skipped : ShowResult::Failed);
-        break;
-      case ScriptEvent::Quit: keepGoing = false; break;
-      case ScriptEvent::Press:
-      case ScriptEvent::Release:
-      case ScriptEvent::Type:
-      case ScriptEvent::Set:
-      case ScriptEvent::Call:
-        e.atFrameStart([&e, ev, where] {
-          if (ev.kind == ScriptEvent::Set) {
-            if (GlobalField* g = registry::findGlobal(ev.name); !g || !g->set(ev.text)) log::warn(where + "cannot set " + ev.name);
-            return;
-          }
-          GameObject* obj = ev.kind == ScriptEvent::Call ? e.findAny(ev.name) : e.find(ev.name);
-          if (!obj) { log::warn(where + "no active object \"" + ev.name + "\" in this scene"); return; }
-          if (ev.kind == ScriptEvent::Press) {
-            if (!e.press(obj, ev.arg)) log::warn(where + "\"" + ev.name + "\" cannot be pressed");
-          } else if (ev.kind == ScriptEvent::Release) {
-            e.release(obj);
-          } else if (ev.kind == ScriptEvent::Type) {
-            if (obj->ui) obj->ui->text = ev.text;
-            else log::warn(where + "\"" + ev.name + "\" is not an input field");
-          } else {
-            size_t dot = ev.text.find('.');
-            Component* c = obj->getByClass(ev.text.substr(0, dot));
-            if (!c) { log::warn(where + "\"" + ev.name + "\" has no " + ev.text.substr(0, dot)); return; }
-            e.callMethod(*c, ev.text.substr(dot + 1), ev.arg);
-          }
-        });
-        break;
-    }
-  }
-  return keepGoing;
 }
 
 std::string stateDump(Engine& e) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runner/input_script.h"
+#include "platform/script/input_script.h"
 
 namespace arcade {
 
@@ -47,10 +47,6 @@ std::string usage(const AppInfo& app = {});
 // first scene cannot be loaded (the reason is logged or printed); `failCode` then receives the exit
 // code: 2 for a bad --scene or a store held by another game or program, 1 otherwise.
 std::unique_ptr<Engine> makeEngine(const RunOptions& o, bool headless, int* failCode = nullptr);
-
-// Applies the script's events of this frame to the engine (before the frame runs). Returns false
-// once a "quit" event was applied.
-bool applyScript(Engine& e, const InputScript& script, int frame, size_t& cursor);
 
 // The state dump as JSON text.
 std::string stateDump(Engine& e);

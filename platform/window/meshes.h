@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render.h"
+#include "platform/visuals/render.h"
 
 namespace arcade {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/synth.h"
+#include "platform/sound/synth.h"
 
 namespace arcade {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/runner/input_script.h"
+#include "platform/script/input_script.h"
 
 namespace arcade {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/object.h"
+#include "platform/objects/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/objects/object.h"
 #include "platform/window/gl.h"
 #include "platform/window/meshes.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render.h"
+#include "platform/visuals/render.h"
 #include "platform/window/shadow_map.h"
 
 namespace arcade {

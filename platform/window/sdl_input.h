@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/window/gamepad.h"
 
 namespace arcade {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/rotation.h"
+#include "platform/base/rotation.h"
 #include "platform/window/gl.h"
 
 namespace arcade {

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/math.h"
+#include "platform/objects/camera.h"
+#include "platform/base/math.h"
 
 namespace arcade {
 

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/object.h"
+#include "platform/objects/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/objects/object.h"
 
 namespace arcade {
 

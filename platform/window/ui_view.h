@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui.h"
-#include "platform/ui_pointer.h"
+#include "platform/ui/ui.h"
+#include "platform/engine/ui_pointer.h"
 
 struct ImFont;
 struct ImDrawList;

@@ -18,9 +18,9 @@
 #include <memory>
 #include <thread>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/engine/engine.h"
+#include "platform/base/log.h"
+#include "platform/objects/object.h"
 #include "platform/window/frame_stats.h"
 #include "platform/window/gl.h"
 #include "platform/window/mixer.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/game.h"
-#include "platform/ui_pointer.h"
+#include "platform/engine/ui_pointer.h"
 
 namespace arcade::testing {
 

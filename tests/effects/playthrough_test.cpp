@@ -15,7 +15,7 @@
 #include "effects/hitpoints/ProjectileShooterScript.h"
 #include "platform/game.h"
 #include "platform/runner/runner.h"
-#include "platform/ui_pointer.h"
+#include "platform/engine/ui_pointer.h"
 
 namespace arcade {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/game.h"
-#include "platform/runner/input_script.h"
+#include "platform/script/input_script.h"
 
 namespace arcade::fuzz {
 namespace {

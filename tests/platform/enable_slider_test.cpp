@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/game.h"
-#include "platform/ui_pointer.h"
+#include "platform/engine/ui_pointer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace arcade {

@@ -1,6 +1,6 @@
 // The SMTP transport against a real local server: delivery, every refusal and failure path,
 // and the background worker.
-#include "platform/mail_transport.h"
+#include "platform/services/mail_transport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // to see them.
 #include <gtest/gtest.h>
 
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace arcade {
 namespace {

@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "platform/registry.h"
-#include "platform/synth.h"
+#include "platform/objects/registry.h"
+#include "platform/sound/synth.h"
 
 namespace arcade {
 namespace {

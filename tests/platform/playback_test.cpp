@@ -2,8 +2,8 @@
 // engine about.
 #include <gtest/gtest.h>
 
-#include "platform/object.h"
-#include "platform/synth.h"
+#include "platform/objects/object.h"
+#include "platform/sound/synth.h"
 
 namespace arcade {
 namespace {

@@ -1,6 +1,6 @@
 // Tests for the preferences store: typed reads, persistence across objects and processes,
 // damaged files, flush behaviour and the default file location.
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace arcade {
 namespace {

@@ -1,7 +1,7 @@
 // Rotation blends, the look-toward rotation and the from-to rotation.
 #include <gtest/gtest.h>
 
-#include "platform/rotation.h"
+#include "platform/base/rotation.h"
 
 namespace arcade {
 namespace {

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 #include "tests/support/silent_server.h"
 
 namespace arcade {

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/runner/input_script.h"
+#include "platform/script/input_script.h"
 #include "tests/support/temp_dir.h"
 
 namespace arcade {

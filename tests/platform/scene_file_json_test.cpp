@@ -8,7 +8,7 @@
 #include <random>
 #include <sstream>
 
-#include "platform/scene_file_json.h"
+#include "platform/scene/scene_file_json.h"
 
 namespace arcade {
 namespace {

@@ -2,7 +2,7 @@
 // and nothing runs in the frame it was set in.
 #include <gtest/gtest.h>
 
-#include "platform/timers.h"
+#include "platform/timing/timers.h"
 
 namespace arcade {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "platform/camera.h"
+#include "platform/objects/camera.h"
 #include "platform/game.h"
-#include "platform/ui_pointer.h"
+#include "platform/engine/ui_pointer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace arcade {

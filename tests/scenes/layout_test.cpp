@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/game.h"
-#include "platform/ui_pointer.h"
+#include "platform/engine/ui_pointer.h"
 
 namespace arcade {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/registry.h"
+#include "platform/engine/engine.h"
+#include "platform/base/log.h"
+#include "platform/objects/registry.h"
 
 namespace arcade::test {
 

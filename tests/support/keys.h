@@ -1,6 +1,6 @@
 // Pressing a cabinet key in a test: down for one frame, released before the next.
 #pragma once
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 
 namespace arcade::test {
 

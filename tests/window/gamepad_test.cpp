@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/coins/InsertCoins.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/engine/engine.h"
+#include "platform/base/log.h"
 #include "platform/window/sdl_input.h"
 
 namespace arcade {

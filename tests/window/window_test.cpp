@@ -15,9 +15,9 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/objects/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/base/log.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"

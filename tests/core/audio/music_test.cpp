@@ -10,7 +10,7 @@
 #include "core/audio/musictoggle.h"
 #include "core/audio/soundsandparticles.h"
 #include "core/audio/zuvevozedited.h"
-#include "platform/synth.h"
+#include "platform/sound/synth.h"
 #include "tests/support/engine_fixture.h"
 
 namespace arcade {

@@ -1,6 +1,6 @@
 // Checks the generated clips: every name plays cleanly, music loops and tracks differ, parametric names
 // are parsed safely, and generation is repeatable.
-#include "platform/synth.h"
+#include "platform/sound/synth.h"
 
 #include <gtest/gtest.h>
 

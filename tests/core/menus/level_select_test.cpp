@@ -9,7 +9,7 @@
 #include "core/coins/InsertCoins.h"
 #include "core/coins/clickToContinue.h"
 #include "platform/game.h"
-#include "platform/ui_pointer.h"
+#include "platform/engine/ui_pointer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace arcade {

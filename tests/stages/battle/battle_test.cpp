@@ -2,7 +2,7 @@
 // on "200" and dragging a piece.
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
+#include "platform/objects/camera.h"
 #include "platform/game.h"
 #include "stages/battle/enemytroopscounter.h"
 #include "stages/battle/mousedrag.h"

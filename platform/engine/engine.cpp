@@ -1,0 +1,400 @@
+// The engine: objects, the frame and the services it owns. Scene loads, scene building, timers,
+// contact calls and button calls have their own files.
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "platform/base/log.h"
+#include "platform/objects/registry.h"
+
+namespace arcade {
+
+namespace {
+std::vector<Engine*> g_live;  // engines alive, newest last; the newest is current
+// The catch-up limit: one frame runs at most this much scaled time of physics steps. A longer
+// frame (a stall, a tiny --fps) drops the rest instead of stepping for ever.
+constexpr double kMaxCatchUpSeconds = 1.0 / 3;
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(options_.seed) {
+  g_live.push_back(this);
+  current_ = this;
+  prefs_ = std::make_unique<Prefs>();
+  if (!options_.prefsPath.empty()) {
+    // A refused store (another game or program holds it) is the runner's to report, in one line.
+    auto warn = [this](const std::string& w) { if (w != prefs_->refusal()) log::warn(w); };
+    if (!prefs_->open(options_.prefsPath, warn) && !prefs_->refused())
+      log::warn("preferences stay in memory: cannot open " + options_.prefsPath);
+  }
+  if (!options_.settingsPath.empty()) settings_.load(options_.settingsPath);
+  physics_ = createPhysicsWorld();
+  audio_ = std::make_unique<NullAudio>();
+  input_.setScreen(options_.screenWidth, options_.screenHeight);
+  ads_.headless = options_.headless;
+  // Local wall-clock time at start; afterwards the clock advances with the frames, so a run is repeatable.
+  using namespace std::chrono;
+  auto now = system_clock::now();
+  std::time_t tt = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&tt, &local);
+  // Days from 0001-01-01 to 1970-01-01, then 100 ns ticks; counted in days first so nothing overflows.
+  int64_t epochDays = (sys_days(year_month_day(year(1970), month(1), day(1))) -
+                       sys_days(year_month_day(year(1), month(1), day(1)))).count();
+  int64_t sinceEpoch = duration_cast<duration<int64_t, std::ratio<1, 10000000>>>(now.time_since_epoch()).count();
+  clockOffset_ = 0;
+  startTicks_ = uint64_t(epochDays * 864000000000LL + sinceEpoch + int64_t(local.tm_gmtoff) * 10000000);
+}
+
+Engine::~Engine() {
+  // The objects' onDestroy calls run against this engine, even when another one is current.
+  Engine* outer = current_;
+  current_ = this;
+  if (replay_) endReplay(ReplayEnd::Stopped, -1, false);  // the session's own store is the one to close
+  // onDestroy may create objects; walk a copy of the roots.
+  std::vector<Ref<GameObject>> roots;
+  for (auto& obj : objects_)
+    if (!obj->parent_) roots.push_back(obj.get());
+  for (auto& r : roots) destroyNow(r.get());
+  objects_.clear();
+  if (prefs_) prefs_->close();
+  std::erase(g_live, this);
+  current_ = outer != this ? outer : g_live.empty() ? nullptr : g_live.back();
+}
+
+// --- Objects --------------------------------------------------------------------------------
+
+GameObject* Engine::find(const std::string& name) const {
+  for (auto& obj : objects_)
+    if (obj->activeInHierarchy_ && obj->name == name) return obj.get();
+  return nullptr;
+}
+
+GameObject* Engine::findAny(const std::string& name) const {
+  for (auto& obj : objects_)
+    if (!obj->destroyed_ && obj->name == name) return obj.get();
+  return nullptr;
+}
+
+GameObject* Engine::findWithTag(const std::string& tag) const {
+  for (auto& obj : objects_)
+    if (obj->activeInHierarchy_ && obj->tag == tag) return obj.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (auto& obj : objects_)
+    if (obj->activeInHierarchy_ && obj->tag == tag) out.push_back(obj.get());
+  return out;
+}
+
+GameObject* Engine::mainCamera() const {
+  for (auto& obj : objects_)
+    if (obj->activeInHierarchy_ && obj->camera && obj->name == "Main Camera") return obj.get();
+  for (auto& obj : objects_)
+    if (obj->activeInHierarchy_ && obj->camera) return obj.get();
+  return nullptr;
+}
+
+void Engine::awaken(GameObject& obj) {
+  if (obj.awoken_) return;
+  obj.awoken_ = true;
+  if (obj.collider || obj.body) physics_->added(obj);
+  // Components first: a single-instance component may remove its own copy, which then plays nothing.
+  for (size_t i = 0; i < obj.components_.size(); ++i) {
+    Component* c = obj.components_[i].get();
+    if (!c->awoken_ && c->alive()) {
+      c->awoken_ = true;
+      c->awake();
+      if (c->enabled && c->alive() && obj.activeInHierarchy_) c->onEnable();
+    }
+    if (obj.destroyed_) return;
+  }
+  if (obj.animator && !obj.animator->defaultState.empty()) obj.animator->play(obj.animator->defaultState);
+  for (auto& s : obj.sounds)
+    if (s->playOnAwake) s->play();
+  if (obj.particles && obj.particles->playOnAwake) obj.particles->play();
+}
+
+void Engine::activeChanged(GameObject& obj, bool nowActive) {
+  if (nowActive && !obj.awoken_) {
+    awaken(obj);
+    return;
+  }
+  if (obj.collider || obj.body) dispatchContacts(physics_->activeChanged(obj));
+  for (size_t i = 0; i < obj.components_.size(); ++i) {
+    Component* c = obj.components_[i].get();
+    if (!c->alive() || !c->awoken_ || !c->enabled) continue;
+    if (nowActive) c->onEnable();
+    else c->onDisable();
+  }
+  for (auto& s : obj.sounds)
+    if (s->music && s->voice >= 0) audio_->pause(s->voice, !nowActive);
+  if (!nowActive && obj.ui) obj.ui->held = false;
+}
+
+void Engine::attached(GameObject& obj, Component& c) {
+  enlist(&c);
+  if (obj.awoken_ && obj.activeInHierarchy_ && !c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+  }
+}
+
+void Engine::bodyAdded(GameObject& obj) {
+  dispatchContacts(physics_->removed(obj));
+  physics_->added(obj);
+}
+
+void Engine::destroyNow(GameObject* obj) {
+  if (!obj || obj->destroyed_) return;
+  std::vector<GameObject*> kids = obj->children_;
+  for (GameObject* k : kids) destroyNow(k);
+  const bool wasActive = obj->activeInHierarchy_;
+  obj->destroyed_ = true;
+  obj->activeInHierarchy_ = false;
+  dispatchContacts(physics_->removed(*obj));
+  for (auto& c : obj->components_) {
+    if (!c->alive()) continue;
+    if (c->awoken_ && c->enabled && wasActive) c->onDisable();
+    if (c->awoken_) c->onDestroy();
+    c->stopAllCoroutines();
+    c->cancelInvoke();
+    c->endLife();
+  }
+  for (auto& s : obj->sounds) {
+    if (s->voice >= 0) audio_->stop(s->voice);
+    s->voice = -1;
+    s->endLife();
+  }
+  if (obj->animator) obj->animator->endLife();
+  if (obj->parent_ && !obj->parent_->destroyed_) std::erase(obj->parent_->children_, obj);
+  obj->endLife();
+  sweepNeeded_ = true;
+}
+
+void Engine::destroyAtEndOfFrame(GameObject* obj) {
+  if (obj) deferredDestroys_.push_back(obj);
+}
+
+void Engine::destroyComponent(Component* c) {
+  if (!c || !c->alive()) return;
+  if (c->awoken_ && c->enabled && c->object_->activeInHierarchy_) c->onDisable();
+  if (c->awoken_) c->onDestroy();
+  c->stopAllCoroutines();
+  c->cancelInvoke();
+  c->endLife();
+  sweepNeeded_ = true;
+}
+
+void Engine::sweep() {
+  if (!sweepNeeded_) return;
+  sweepNeeded_ = false;
+  auto dead = [](Component* c) { return !c->alive(); };
+  for (auto* list : {&components_, &pendingStart_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &guiUsers_})
+    std::erase_if(*list, dead);
+  for (auto& obj : objects_)
+    if (!obj->destroyed_)
+      std::erase_if(obj->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+// --- The frame ------------------------------------------------------------------------------
+
+void Engine::enlist(Component* c) {
+  components_.push_back(c);
+  pendingStart_.push_back(c);
+  const ClassInfo& info = *c->info_;
+  if (info.fixedUpdate) fixedUpdaters_.push_back(c);
+  if (info.update) updaters_.push_back(c);
+  if (info.lateUpdate) lateUpdaters_.push_back(c);
+  if (info.onGUI) guiUsers_.push_back(c);
+}
+
+template <class F>
+void Engine::each(std::vector<Component*>& list, F&& f) {
+  // Components created during the phase wait for the next frame.
+  size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c->started_ && c->enabled && c->alive() && c->object_->activeInHierarchy_) f(*c);
+  }
+}
+
+void Engine::frame(double unscaledSeconds) {
+  if (ReplayEnd why{}; replay_ && !replay_->beforeFrame(*this, unscaledSeconds, why)) endReplay(why, -1, true);
+  log::setFrame(frame_);
+  inFrame_ = true;
+  unscaledDelta_ = float(unscaledSeconds);
+  delta_ = float(unscaledSeconds * timeScale_);
+  time_ += unscaledSeconds * timeScale_;
+  unscaledTime_ += unscaledSeconds;
+
+  input_.beginFrame();
+  std::vector<std::function<void()>> actions;
+  {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    actions.swap(posted_);
+  }
+  actions.insert(actions.end(), std::make_move_iterator(frameActions_.begin()), std::make_move_iterator(frameActions_.end()));
+  frameActions_.clear();
+  for (auto& a : actions) a();
+  ads_.frame(unscaledTime_);
+
+  // Components that became active since the last frame start before the physics steps, so no
+  // fixedUpdate or contact reaches a component that has not started; the pass after the steps
+  // starts those the contacts activated.
+  startPending();
+  fixedAccumulator_ += unscaledSeconds * timeScale_;
+  const int maxSteps = std::max(1, int(std::ceil(kMaxCatchUpSeconds / fixedStep_ - kTimeEpsilon)));
+  for (int steps = 0; fixedAccumulator_ + kTimeEpsilon >= fixedStep_; ++steps) {
+    if (steps == maxSteps) {
+      fixedAccumulator_ = 0;
+      break;
+    }
+    fixedAccumulator_ -= fixedStep_;
+    inFixed_ = true;
+    each(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
+    dispatchContacts(physics_->step(fixedStep_));
+    inFixed_ = false;
+  }
+
+  startPending();
+  pointerEvents();
+  each(updaters_, [](Component& c) { c.update(); });
+
+  for (auto& obj : objects_)
+    if (obj->animator && obj->activeInHierarchy_) animate(*obj);
+  runTimers();
+  each(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
+
+  gui_.clear();
+  guiPresses_.swap(guiPressesNext_);
+  guiPressesNext_.clear();
+  guiPressesAt_.swap(guiPressesAtNext_);
+  guiPressesAtNext_.clear();
+  guiSliderMoves_.swap(guiSliderMovesNext_);
+  guiSliderMovesNext_.clear();
+  each(guiUsers_, [](Component& c) { c.onGUI(); });
+
+  endOfFrame();
+  prefs_->retryPending();  // a save the store refused while another program held it
+  inFrame_ = false;
+}
+
+void Engine::startPending() {
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (!c->alive() || c->started_) { pendingStart_[i] = nullptr; continue; }
+    if (!c->enabled || !c->object_->activeInHierarchy_) continue;
+    pendingStart_[i] = nullptr;
+    c->started_ = true;
+    c->start();
+  }
+  std::erase(pendingStart_, nullptr);
+}
+
+void Engine::runFrames(int n, double fps) {
+  for (int i = 0; i < n && !quit_; ++i) frame(1.0 / fps);
+}
+
+void Engine::atFrameStart(std::function<void()> action) { frameActions_.push_back(std::move(action)); }
+
+void Engine::post(std::function<void()> action) {
+  std::lock_guard<std::mutex> lock(postedMutex_);
+  posted_.push_back(std::move(action));
+}
+
+void Engine::animate(GameObject& obj) {
+  Animator& a = *obj.animator;
+  if (!a.enabled) return;
+  a.advance(delta_ * a.speed);
+  AnimKey now = a.sample(), was = a.applied;
+  obj.localPos_ += now.offset - was.offset;
+  if (now.rotation != was.rotation)
+    obj.localRot_ = (obj.localRot_ * Quat::euler(was.rotation).inverse() * Quat::euler(now.rotation)).normalized();
+  auto div = [](float x, float y) { return y != 0 ? x / y : x; };
+  if (now.scale != was.scale)
+    obj.localScale_ = {div(obj.localScale_.x, was.scale.x) * now.scale.x, div(obj.localScale_.y, was.scale.y) * now.scale.y,
+                       div(obj.localScale_.z, was.scale.z) * now.scale.z};
+  if (now.offset != was.offset || now.rotation != was.rotation || now.scale != was.scale) obj.moved();
+  if (obj.render) obj.render->tint = now.tint;
+  a.applied = now;
+}
+
+void Engine::pointerEvents() {
+  if (input_.mouseButtonDown(0)) {
+    mouseTarget_ = nullptr;
+    if (GameObject* cam = mainCamera()) {
+      Vec2 p = input_.mousePosition();
+      Ray ray = screenRay(*cam, p, input_.screenWidth(), input_.screenHeight());
+      if (auto hit = physics_->raycast(ray.origin, ray.direction, 1000)) mouseTarget_ = hit->object;
+    }
+    if (GameObject* t = mouseTarget_.get())
+      for (auto& c : t->components_) if (c->started_ && c->enabled && c->alive()) c->onMouseDown();
+  }
+  GameObject* t = mouseTarget_.get();
+  if (!t || !t->activeInHierarchy_) return;
+  if (input_.mouseButton(0))
+    for (auto& c : t->components_) if (c->started_ && c->enabled && c->alive()) c->onMouseDrag();
+  if (input_.mouseButtonUp(0)) {
+    for (auto& c : t->components_) if (c->started_ && c->enabled && c->alive()) c->onMouseUp();
+    mouseTarget_ = nullptr;
+  }
+}
+
+void Engine::endOfFrame() {
+  std::vector<Ref<GameObject>> doomed;
+  doomed.swap(deferredDestroys_);
+  for (auto& r : doomed) destroyNow(r.get());
+  if (backgroundLoad_ && backgroundFrame_ < frame_ && !pendingLoad_) pendingLoad_ = backgroundLoad_;
+  // A replayed scene that loads another has run its course; the session's scene loads instead.
+  if (pendingLoad_ && replay_ && replay_->begun()) endReplay(ReplayEnd::SceneLeft, *pendingLoad_, true);
+  if (pendingLoad_) {
+    int index = *pendingLoad_;
+    pendingLoad_.reset();
+    backgroundLoad_.reset();
+    doLoad(index);
+  }
+  sweep();
+  ++frame_;
+  journal_.setFrame(frame_);
+}
+
+// --- Services -------------------------------------------------------------------------------
+
+void Engine::setAudioDevice(std::unique_ptr<AudioDevice> d) {
+  audio_ = d ? std::move(d) : std::make_unique<NullAudio>();
+  audio_->setMasterVolume(masterVolume_);
+  // Sources already playing (the first scene starts before the device exists) go on on the new one.
+  for (const auto& obj : objects_)
+    for (const auto& s : obj->sounds) {
+      if (!s->isPlaying() || s->clip.empty()) continue;
+      s->voice = audio_->play(s->clip, s->volume, s->loop);
+      if (s->music && !obj->activeInHierarchy_) audio_->pause(s->voice, true);
+    }
+}
+
+void Engine::setMasterVolume(float v) {
+  masterVolume_ = std::clamp(v, 0.0f, 1.0f);
+  audio_->setMasterVolume(masterVolume_);
+}
+
+int Engine::randomInt(int lo, int hi) {
+  if (hi <= lo) return lo;
+  return lo + int(rng_() % uint64_t(int64_t(hi) - lo));
+}
+
+float Engine::randomFloat(float lo, float hi) {
+  float u = float(rng_() >> 40) / float((1u << 24) - 1);
+  return lo + (hi - lo) * u;
+}
+
+uint64_t Engine::nowTicks() const {
+  return uint64_t(int64_t(startTicks_) + int64_t(unscaledTime_ * 1e7) + clockOffset_);
+}
+
+}  // namespace arcade
