@@ -1,15 +1,11 @@
 // The clock-threshold winner of the survival stages.
 #include "core/stage/scenemanager.h"
 
-#include "core/shared/clock.h"
-#include "core/stage/LevelControlScript.h"
+#include "core/stage/rules.h"
 
 namespace arcade {
 
-void scenemanager::update() {
-  if (shared::Timermobile::timeLeft > threshold) return;
-  if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->youWin();
-}
+void scenemanager::update() { stage::winWhenTheClockShows(threshold); }
 
 ARCADE_COMPONENT(scenemanager) {}
 

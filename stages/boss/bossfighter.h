@@ -4,78 +4,51 @@
 // stage clock shows 10 seconds or less: surviving the boss is the only way to win.
 //   D / A walk, W jumps; buttons: moverighttrue/false, moverlefttrue/false, jumptrue.
 #pragma once
-#include "core/clock/Timermobile.h"
-#include "core/stage/LevelControlScript.h"
+#include "core/stage/rules.h"
 #include "platform/game.h"
+#include "stages/kit/controller.h"
+#include "stages/kit/heldbuttons.h"
 
 namespace arcade {
 
 template <class Self, class Gate>
-class bossfighter : public Component, public Gate {
+class bossfighter : public kit::controller<Self>, public Gate, public kit::heldbuttons {
 public:
   static constexpr int kWinClock = 10;
+  static constexpr kit::Footing footing = kit::Footing::Ground;
+  static constexpr float defaultJump = 1;
+  static constexpr Vec3 walkAxis{1, 0, 0};
 
-  bool moveright = false, moveleft = false;
-  bool isGrounded = false;
-  float jumpForce = 1;
-
-  void moverighttrue() { moveright = true; }
-  void moverightfalse() { moveright = false; }
-  void moverlefttrue() { moveleft = true; }
-  void moverleftfalse() { moveleft = false; }
   void jumptrue() {
-    if (Gate::input && isGrounded) jumpNow();
+    if (Gate::input && this->isGrounded) this->jumpNow();
   }
 
   void start() override {
-    moveleft = moveright = false;
+    releaseButtons();
     Gate::onehit = true;
     Gate::input = true;
     Self::jump = {0, 2, 0};
-    Gate::anim = gameObject()->animator.get();
+    Gate::anim = this->gameObject()->animator.get();
     Self::speed = 2;
-    body_ = gameObject()->body.get();
+    this->takeBody();
   }
 
   void update() override {
     if (Gate::input) {
-      if (moveright) walk(Self::speed);
-      if (moveleft) walk(-Self::speed);
-      if (key(Key::D)) walk(Self::speed);
-      if (key(Key::A)) walk(-Self::speed);
-      if (keyDown(Key::W) && isGrounded) jumpNow();
+      eachHeld([this](int d) { this->walk(float(d) * Self::speed); });
+      if (keyDown(Key::W) && this->isGrounded) this->jumpNow();
     }
-    if (Timermobile::timeLeft <= kWinClock)
-      if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->youWin();
+    stage::winWhenTheClockShows(kWinClock);
   }
-
-  void onCollisionStay(const Collision& c) override {
-    if (c.other && c.other->tag == "ground") isGrounded = true;
-  }
-  void onCollisionExit(const Collision&) override { isGrounded = false; }
-
-private:
-  void walk(float pace) {
-    gameObject()->translate({pace * deltaTime(), 0, 0});
-    if (Animator* a = Gate::anim.get()) a->play("walk");
-  }
-  void jumpNow() {
-    if (body_) body_->addForce(Self::jump * jumpForce, ForceMode::Impulse);
-    isGrounded = false;
-  }
-  Rigidbody* body_ = nullptr;
 };
 
 template <class T>
 void registerBossFighter(ClassBuilder<T>& c) {
-  c.template field<float>("jumpForce", &T::jumpForce);
+  kit::registerController(c);
   c.global("speed", &T::speed);
   c.global("jump", &T::jump);
   c.method("jumptrue", &T::jumptrue);
-  c.method("moverighttrue", &T::moverighttrue);
-  c.method("moverightfalse", &T::moverightfalse);
-  c.method("moverlefttrue", &T::moverlefttrue);
-  c.method("moverleftfalse", &T::moverleftfalse);
+  kit::registerHeldButtons(c);
 }
 
 }  // namespace arcade

@@ -1,34 +1,28 @@
 // collisionsmobile2: a hazard of the shared two-player stage. Either player entering it is hit while
-// the hazard is armed and that player's hit flag is set: the gate closes, "damage" then "attack01"
-// play with the punch and blast sounds, the player goes back to the respawn point of the current
-// checkpoint and the shared hearts lose one. Only player 1's hit closes out the running score.
+// the hazard is armed and that player's hit flag is set: the stage kit's hit sequence closes the
+// gate, plays "damage" then "attack01" with the punch and blast sounds, puts the player back at the
+// respawn point of the current checkpoint and takes one of the shared hearts. Only player 1's hit
+// closes out the running score.
 #pragma once
 #include "platform/game.h"
+#include "stages/kit/hazard.h"
 
 namespace arcade {
 
-class collisionsmobile2 : public Component {
+class collisionsmobile2 : public kit::hazard<collisionsmobile2>, public kit::latch {
 public:
   static inline int checkpoint = 0;  // respawn index: 0 at start, 1 once the key is taken
+  static constexpr kit::HitSteps steps = kit::kFullHit;
 
-  Ref<GameObject> punch;   // object whose first sound plays twice at the hit; the hazard's own first sound when unset
-  Ref<GameObject> blast;   // object whose first sound plays with the recoil; the hazard's own second sound when unset
-  Ref<GameObject> effect;  // object whose particles play every 0.5 s; the hazard's own when unset
-  float oneheart = 3;      // 3 armed, 2 while a hit sequence runs
-  Ref<GameObject> player, player2;        // the two players' objects, moved back on a respawn
-  Ref<GameObject> point, point1, point2;  // respawn points for checkpoints 0, 1 and 2
+  Ref<GameObject> player2;  // player 2's object, moved back on its respawn
 
   void start() override;
   void onTriggerEnter(GameObject& other) override;
 
   Task waiter();   // player 1's hit
   Task waiter2();  // player 2's hit
-  Task effectparticle();
 
-private:
-  template <class Fields>
-  Task hit(Ref<GameObject> who);
-  void playSound(const Ref<GameObject>& source, size_t ownIndex);
+  void respawn(GameObject* who) { putBack(who, respawnPoint(checkpoint)); }
 };
 
 }  // namespace arcade

@@ -3,27 +3,25 @@
 // 2 faces left); turning spins `man` half a turn, so with `man` being the player's own object a right
 // command always heads for the same side of the screen. Jumps are one impulse of `jump` × `jumpForce`
 // from a floor tagged "ground". Each controller class writes its own frame from these steps and
-// inherits its class-wide gate, speed, animation handle and jump vector through `Gate`.
+// inherits its class-wide gate, speed, animation handle and jump vector through `Gate`; footing, jump
+// and walk step are the stage kit's.
 #pragma once
-#include "core/clock/Timermobile.h"
-#include "core/stage/LevelControlScript.h"
+#include "core/stage/rules.h"
 #include "platform/game.h"
+#include "stages/kit/controller.h"
 
 namespace arcade {
 
-template <class Gate>
-class duelplayer : public Component, public Gate {
+template <class Self, class Gate>
+class duelplayer : public kit::controller<Self>, public Gate {
 public:
+  static constexpr kit::Footing footing = kit::Footing::Ground;
+  static constexpr float defaultJump = 1;
+  static constexpr Vec3 walkAxis{0, 0, 1};
+
   bool left = false;      // facing left
   float control = 1;      // 1 facing right, 2 facing left
   Ref<GameObject> man;    // the object turned half a turn; the player's own when unset
-  float jumpForce = 1;
-  bool isGrounded = false;
-
-  void onCollisionStay(const Collision& c) override {
-    if (c.other && c.other->tag == "ground") isGrounded = true;
-  }
-  void onCollisionExit(const Collision&) override { isGrounded = false; }
 
 protected:
   // What every controller's start sets: facing right, gate open, its body, jump vector and speed,
@@ -31,18 +29,14 @@ protected:
   void startPlayer(Animator* animation) {
     control = 1;
     Gate::input = true;
-    body_ = gameObject()->body.get();
+    this->takeBody();
     Gate::jump = {0, 2, 0};
     Gate::anim = animation;
     Gate::speed = 2;
   }
 
   // A walk step for a right (+1) or left (-1) command.
-  void command(int direction) {
-    float d = control == 1 ? float(direction) : float(-direction);
-    gameObject()->translate({0, 0, d * Gate::speed * deltaTime()});
-    playWalk();
-  }
+  void command(int direction) { this->walk(facing(direction) * Gate::speed); }
   void turnLeft() {
     if (!Gate::input || left) return;
     control = 2;
@@ -56,44 +50,32 @@ protected:
     turned()->rotate({0, 180, 0});
   }
   void jumpIfGrounded() {
-    if (!Gate::input || !isGrounded) return;
-    if (body_) body_->addForce(Gate::jump * jumpForce, ForceMode::Impulse);
-    isGrounded = false;
+    if (Gate::input && this->isGrounded) this->jumpNow();
   }
   // Touches in the bottom third of the screen: the left third steps one way, the rest of the width
   // the other, a fixed step per frame along the player's own x axis.
   void touchSteps() {
     const float w3 = float(input().screenWidth() / 3), h3 = float(input().screenHeight() / 3);
     for (const Touch& t : input().touches()) {
-      if (t.position.x < w3 && t.position.y < h3 && Gate::input) touchStep(-kTouchStep);
-      if (t.position.x > w3 && t.position.y < h3 && Gate::input) touchStep(kTouchStep);
+      if (t.position.x < w3 && t.position.y < h3 && Gate::input) this->step({-kTouchStep, 0, 0});
+      if (t.position.x > w3 && t.position.y < h3 && Gate::input) this->step({kTouchStep, 0, 0});
     }
   }
   // A controller that lasts the clock down to 10 seconds wins, in every frame from then on.
-  static void winOnTheClock() {
-    if (Timermobile::timeLeft > 10) return;
-    if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->youWin();
-  }
-
-  Rigidbody* body_ = nullptr;
+  static void winOnTheClock() { stage::winWhenTheClockShows(10); }
 
 private:
   static constexpr float kTouchStep = 0.125f;
-  void touchStep(float dx) {
-    gameObject()->translate({dx, 0, 0});
-    playWalk();
-  }
-  static void playWalk() {
-    if (Animator* a = Gate::anim.get()) a->play("walk");
-  }
-  GameObject* turned() { return man ? man.get() : gameObject(); }
+  // The signed direction of a command for the current facing.
+  float facing(int direction) const { return control == 1 ? float(direction) : float(-direction); }
+  GameObject* turned() { return man ? man.get() : this->gameObject(); }
 };
 
 // The scene fields of a two-player controller.
 template <class T>
 void registerDuelPlayer(ClassBuilder<T>& c) {
   c.template field<Ref<GameObject>>("man", &T::man);
-  c.template field<float>("jumpForce", &T::jumpForce);
+  kit::registerController(c);
   c.template field<bool>("left", &T::left);
   c.template field<float>("control", &T::control);
 }

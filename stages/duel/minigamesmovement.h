@@ -3,6 +3,7 @@
 #pragma once
 #include "core/shared/players.h"
 #include "stages/duel/duelplayer.h"
+#include "stages/kit/heldbuttons.h"
 
 namespace arcade {
 
@@ -10,18 +11,12 @@ struct minigamesmovementFields : shared::minigamesmovement {
   static inline Vec3 jump{0, 0, 0};
 };
 
-class minigamesmovement : public duelplayer<minigamesmovementFields> {
+class minigamesmovement : public duelplayer<minigamesmovement, minigamesmovementFields>,
+                          public kit::heldbuttons {
 public:
-  bool moveright = false;  // the on-screen right button is held
-  bool moveleft = false;   // the on-screen left button is held
-
   void start() override;
   void update() override;
 
-  void moverighttrue() { moveright = true; }
-  void moverightfalse() { moveright = false; }
-  void moverlefttrue() { moveleft = true; }
-  void moverleftfalse() { moveleft = false; }
   void jumptrue() { jumpIfGrounded(); }
   void faceleft() {
     if (moveleft) turnLeft();

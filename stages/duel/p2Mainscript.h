@@ -14,7 +14,7 @@ struct p2MainscriptFields {
   static inline Vec3 jump{0, 0, 0};
 };
 
-class p2Mainscript : public duelplayer<p2MainscriptFields> {
+class p2Mainscript : public duelplayer<p2Mainscript, p2MainscriptFields> {
 public:
   void start() override;
   void update() override;

@@ -14,7 +14,7 @@ struct twoDmovementFields {
   static inline Vec3 jump{0, 0, 0};
 };
 
-class twoDmovement : public duelplayer<twoDmovementFields> {
+class twoDmovement : public duelplayer<twoDmovement, twoDmovementFields> {
 public:
   void start() override;
   void update() override;

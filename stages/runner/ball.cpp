@@ -10,24 +10,19 @@ void ball::start() {
   jump = {0, 2, 0};
   anim = gameObject()->animator.get();
   speed = 3;
+  takeBody();
 }
 
 void ball::update() {
   gameObject()->setEulerAngles({0, 90, 0});
   if (!input) return;
-  if (key(Key::D)) {
-    gameObject()->translate({0, 0, deltaTime() * speed});
-    playState("walk");
-  }
-  if (key(Key::A)) {
-    gameObject()->translate({0, 0, -deltaTime() * speed});
-    playState("walk");
-  }
-  if (keyDown(Key::W) && isGrounded) jumpBy(jump * jumpForce);
+  if (key(Key::D)) walk(speed);
+  if (key(Key::A)) walk(-speed);
+  if (keyDown(Key::W) && isGrounded) jumpNow();
 }
 
 ARCADE_COMPONENT(ball) {
-  c.field("jumpForce", &ball::jumpForce);
+  kit::registerController(c);
   c.global("input", &ball::input);
   c.global("anim", &ball::anim);
   c.global("jump", &ball::jump);

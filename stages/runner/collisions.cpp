@@ -10,15 +10,7 @@ void collisions::onTriggerEnter(GameObject& other) {
   if (other.tag == "particle" && gameObject()->particles) gameObject()->particles->play();
 }
 
-Task collisions::waiter() {
-  ball::input = false;
-  co_await wait(0);
-  if (Animator* a = ball::anim.get()) a->play("attack01");
-  co_await wait(1);
-  if (player && point) player->setPosition(point->position());
-  co_await wait(1);
-  ball::input = true;
-}
+Task collisions::waiter() { return hit<ball>(player); }
 
 ARCADE_COMPONENT(collisions) {
   c.field<Ref<GameObject>>("player", &collisions::player);

@@ -1,5 +1,5 @@
-// grounded: the contact rule of the runner stages' ball and walker: on the ground in every physics
-// step that its body touches anything, off it as soon as any contact ends.
+// grounded: the contact rule of the rolling ball: on the ground in every physics step that its body
+// touches anything, off it as soon as any contact ends.
 #pragma once
 #include "platform/game.h"
 

@@ -1,16 +1,20 @@
 // runner: the auto-running runners as one template over what differs between them. A runner runs
 // forward by itself at its class's `speed` (there is no input gate) and only jumps; hazards, power-ups,
-// speed-up zones and the finish line work on its class-wide fields. Each runner class supplies:
+// speed-up zones and the finish line work on its class-wide fields. Footing (any contact, from its
+// first step) and jump are the stage kit's. Each runner class supplies:
 //
 //   keyJump    W jumps, from the ground only (otherwise the on-screen `jumpp` jumps, even in the air)
 #pragma once
 #include "platform/game.h"
+#include "stages/kit/controller.h"
 
 namespace arcade {
 
 template <class Self>
-class runner : public Component {
+class runner : public kit::controller<Self> {
 public:
+  static constexpr kit::Footing footing = kit::Footing::AnyTouch;
+  static constexpr float defaultJump = 2;
   static constexpr float runningSpeed = 5;
   static inline float speed = runningSpeed;  // raised by speed-up zones, 0 while down or finished
   static inline float speedup = 0;           // the charged boost: +1 per power-up, never spent
@@ -18,49 +22,33 @@ public:
   static inline Vec3 jump{0, 2, 0};
   static inline Ref<Animator> anim;
 
-  float jumpForce = 2;
-  bool isGrounded = false;
-
   void start() override {
     isHit = false;
     speedup = 0;
     jump = {0, 2, 0};
-    anim = gameObject()->animator.get();
+    anim = this->gameObject()->animator.get();
     speed = runningSpeed;
-    body_ = gameObject()->body.get();
+    this->takeBody();
   }
 
   void update() override {
-    gameObject()->setEulerAngles({0, 90, 0});
-    gameObject()->translate({0, 0, deltaTime() * speed});
+    this->gameObject()->setEulerAngles({0, 90, 0});
+    this->gameObject()->translate({0, 0, deltaTime() * speed});
     if constexpr (Self::keyJump) {
-      if (keyDown(Key::W) && isGrounded) jumpNow();
+      if (keyDown(Key::W) && this->isGrounded) this->jumpNow();
     }
-    if (Animator* a = anim.get()) a->play(isHit ? "hit" : isGrounded ? "running" : "jumping");
+    this->playState(isHit ? "hit" : this->isGrounded ? "running" : "jumping");
   }
-
-  void onCollisionEnter(const Collision&) override { isGrounded = true; }
-  void onCollisionStay(const Collision&) override { isGrounded = true; }
-  void onCollisionExit(const Collision&) override { isGrounded = false; }
 
   // A speed-up zone adds the charged boost; with nothing charged it adds nothing.
   void onTriggerEnter(GameObject& other) override {
     if (other.tag == "speedup") speed += speedup;
   }
-
-protected:
-  void jumpNow() {
-    if (body_) body_->addForce(jump * jumpForce, ForceMode::Impulse);
-    isGrounded = false;
-  }
-
-private:
-  Rigidbody* body_ = nullptr;
 };
 
 template <class T>
 void registerRunner(ClassBuilder<T>& c) {
-  c.template field<float>("jumpForce", &T::jumpForce);
+  kit::registerController(c);
   c.global("speed", &T::speed);
   c.global("speedup", &T::speedup);
   c.global("isHit", &T::isHit);

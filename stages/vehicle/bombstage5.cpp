@@ -6,7 +6,7 @@
 namespace arcade {
 
 void bombstage5::start() {
-  moveleft = moveright = false;
+  releaseButtons();
   gears = 1;
   input = true;
   speed = kMinSpeed;
@@ -21,10 +21,7 @@ void bombstage5::update() {
   if (input) {
     self->translate({0, 0, dt * speed});
     float steer = 0;
-    if (moveright) steer += kSteer;
-    if (moveleft) steer -= kSteer;
-    if (key(Key::D)) steer += kSteer;
-    if (key(Key::A)) steer -= kSteer;
+    eachHeld([&steer](int d) { steer += float(d) * kSteer; });
     if (steer != 0) self->translate({steer * dt, 0, 0});
     if (keyDown(Key::W)) upShiftWithSmoke();
     if (keyDown(Key::S)) shift(-1);
@@ -65,10 +62,7 @@ ARCADE_COMPONENT(bombstage5) {
   c.method("geardownbutton", &bombstage5::geardownbutton);
   c.method("speedup", &bombstage5::speedup);
   c.method("speeddown", &bombstage5::speeddown);
-  c.method("moverighttrue", &bombstage5::moverighttrue);
-  c.method("moverightfalse", &bombstage5::moverightfalse);
-  c.method("moverlefttrue", &bombstage5::moverlefttrue);
-  c.method("moverleftfalse", &bombstage5::moverleftfalse);
+  kit::registerHeldButtons(c);
 }
 
 }  // namespace arcade

@@ -6,16 +6,16 @@
 #pragma once
 #include "core/shared/players.h"
 #include "platform/game.h"
+#include "stages/kit/heldbuttons.h"
 
 namespace arcade {
 
-class bombstage5 : public Component, public shared::bombstage5 {
+class bombstage5 : public Component, public shared::bombstage5, public kit::heldbuttons {
 public:
   static inline float speed = 3;
   static constexpr float kMinSpeed = 3, kMaxSpeed = 21, kSteer = 7;
 
   float gears = 1;
-  bool moveleft = false, moveright = false;
   Ref<GameObject> smokeeffect;  // exhaust smoke, restarted on a key or button up-shift
   Ref<GameObject> gearup, geardown;  // objects whose first sound plays on a shift; the vehicle's own first / second when unset
 
@@ -26,10 +26,6 @@ public:
   void geardownbutton();
   void speedup();
   void speeddown();
-  void moverighttrue() { moveright = true; }
-  void moverightfalse() { moveright = false; }
-  void moverlefttrue() { moveleft = true; }
-  void moverleftfalse() { moveleft = false; }
 
 private:
   void upShiftWithSmoke();

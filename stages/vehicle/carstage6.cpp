@@ -4,7 +4,7 @@
 namespace arcade {
 
 void carstage6::start() {
-  moveleft = moveright = false;
+  releaseButtons();
   input = true;
   speed = 3;
 }
@@ -15,22 +15,15 @@ void carstage6::update() {
   if (keyDown(Key::R)) loadSceneAsync(activeSceneIndex());
   const float step = deltaTime() * speed;
   float d = step;  // always rolls
-  if (input) {
-    if (moveright) d += step;
-    if (moveleft) d -= 0.5f * step;
-    if (key(Key::D)) d += step;
-    if (key(Key::A)) d -= 0.5f * step;
-  }
+  // Faster by a whole step, slower by half of one.
+  if (input) eachHeld([&](int dir) { d += dir > 0 ? step : -0.5f * step; });
   self->translate({0, 0, d});
 }
 
 ARCADE_COMPONENT(carstage6) {
   c.global("speed", &carstage6::speed);
   c.global("input", &carstage6::input);
-  c.method("moverighttrue", &carstage6::moverighttrue);
-  c.method("moverightfalse", &carstage6::moverightfalse);
-  c.method("moverlefttrue", &carstage6::moverlefttrue);
-  c.method("moverleftfalse", &carstage6::moverleftfalse);
+  kit::registerHeldButtons(c);
 }
 
 }  // namespace arcade

@@ -3,22 +3,17 @@
 // backwards. R reloads the stage.
 #pragma once
 #include "platform/game.h"
+#include "stages/kit/heldbuttons.h"
 
 namespace arcade {
 
-class carstage6 : public Component {
+class carstage6 : public Component, public kit::heldbuttons {
 public:
   static inline float speed = 3;
   static inline bool input = true;
 
-  bool moveleft = false, moveright = false;
-
   void start() override;
   void update() override;
-  void moverighttrue() { moveright = true; }
-  void moverightfalse() { moveright = false; }
-  void moverlefttrue() { moveleft = true; }
-  void moverleftfalse() { moveleft = false; }
 };
 
 }  // namespace arcade

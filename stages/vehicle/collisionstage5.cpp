@@ -2,7 +2,6 @@
 #include "stages/vehicle/collisionstage5.h"
 
 #include "core/audio/musictoggle.h"
-#include "core/clock/hearts.h"
 #include "core/score/pointsrecord.h"
 #include "core/shared/players.h"
 #include "stages/vehicle/crashanim.h"
@@ -19,42 +18,21 @@ void collisionstage5::onTriggerEnter(GameObject& other) {
   if (other.tag != "Player" || !oneheart) return;
   musictoggle::musicon = false;
   oneheart = false;
-  AudioSource* s = crash ? crash->sound(0) : gameObject()->sound(0);
-  if (s) s->play();
+  playSound(crash, 0);
   if (Animator* a = crashanim::anim.get()) a->play("crash");
   pointsrecord::closeOutRun();
   startCoroutine("waiter");
 }
 
-Task collisionstage5::waiter() {
-  shared::bombstage5::input = false;
-  co_await wait(0);
-  co_await wait(0.5f);
-  co_await wait(1);
-  hearts::health -= 1;
-  const Ref<GameObject>* points[] = {&point, &point1, &point2};
-  if (checkpoint >= 0 && checkpoint <= 2 && player && *points[checkpoint])
-    player->setPosition(points[checkpoint]->get()->position());
-  co_await wait(1);
-  shared::bombstage5::input = true;
-  oneheart = true;
-}
-
-Task collisionstage5::effectparticle() {
-  for (;;) {
-    co_await wait(0.5f);
-    GameObject* from = effect ? effect.get() : gameObject();
-    if (from->particles) from->particles->play();
-  }
-}
+Task collisionstage5::waiter() { return hit<shared::bombstage5>(player); }
 
 ARCADE_COMPONENT(collisionstage5) {
   c.field("crash", &collisionstage5::crash);
-  c.field("effect", &collisionstage5::effect);
-  c.field("player", &collisionstage5::player);
-  c.field("point", &collisionstage5::point);
-  c.field("point1", &collisionstage5::point1);
-  c.field("point2", &collisionstage5::point2);
+  c.field<Ref<GameObject>>("effect", &collisionstage5::effect);
+  c.field<Ref<GameObject>>("player", &collisionstage5::player);
+  c.field<Ref<GameObject>>("point", &collisionstage5::point);
+  c.field<Ref<GameObject>>("point1", &collisionstage5::point1);
+  c.field<Ref<GameObject>>("point2", &collisionstage5::point2);
   c.global("checkpoint", &collisionstage5::checkpoint);
   c.sequence("waiter", &collisionstage5::waiter);
   c.sequence("effectparticle", &collisionstage5::effectparticle);

@@ -1,0 +1,14 @@
+// The stage rules a controller of any stage kind may call, without reaching for the stage
+// controller itself. Each acts on the scene's live `LevelControlScript`; with none (a scene that is
+// no stage) a win does nothing.
+#pragma once
+
+namespace arcade::stage {
+
+// Ends the stage as won (`LevelControlScript::youWin`).
+void win();
+// Wins in every frame in which the stage clock shows `seconds` or less: a survival stage calls it
+// every frame.
+void winWhenTheClockShows(int seconds);
+
+}  // namespace arcade::stage
