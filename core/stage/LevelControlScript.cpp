@@ -7,12 +7,12 @@
 #include "core/shared/racing.h"
 #include "core/cabinet/CabinetSettings.h"
 #include "core/shared/scenes.h"
+#include "core/stage/nextscene.h"
 
 namespace arcade {
 
 namespace {
 constexpr double kBonusStep = 0.12;  // seconds per converted second
-constexpr int kLastMiniGame = 21;    // the mini-game block ends here: its win goes back to the title
 }
 
 void LevelControlScript::start() {
@@ -26,6 +26,9 @@ void LevelControlScript::start() {
   hide(gameOverText.get());
   hide(youWinText.get());
   sceneIndex = activeSceneIndex();
+  afterWin.clear();
+  if (GameObject* holder = findAnyObject("NextScene"))
+    if (auto* next = holder->get<nextscene>()) afterWin = next->scene;
   levelPassed = prefs().getInt("LevelPassed", 0);
 }
 
@@ -70,7 +73,10 @@ void LevelControlScript::youLose() {
   invoke("loadMainMenu", 1);
 }
 
-void LevelControlScript::loadNextLevel() { loadScene(sceneIndex == kLastMiniGame ? 0 : sceneIndex + 1); }
+void LevelControlScript::loadNextLevel() {
+  if (afterWin.empty()) loadScene(sceneIndex + 1);
+  else loadScene(afterWin);
+}
 
 void LevelControlScript::loadMainMenu() { loadScene(shared::buildIndex::title); }
 

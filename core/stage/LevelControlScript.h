@@ -1,5 +1,7 @@
 // LevelControlScript: the one live stage controller; ends a stage as won or lost and moves on.
 #pragma once
+#include <string>
+
 #include "platform/game.h"
 
 namespace arcade {
@@ -15,6 +17,7 @@ public:
   Ref<GameObject> levelSign, gameOverText, youWinText;
   int sceneIndex = 0;
   int levelPassed = 0;
+  std::string afterWin;  // the scene's `nextscene` (object "NextScene"), or empty: the next build index
 
   void start() override;
   void update() override;

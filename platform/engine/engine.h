@@ -80,9 +80,11 @@ public:
   int buildIndexOf(const std::string& name) const;
 
   // Requests a load at the end of this frame (background: at the end of the next frame). Names and
-  // indices not in the build list are logged and ignored. The first request of a frame wins.
+  // indices not in the build list are logged and ignored, and the first of them is kept as
+  // `refusedLoad()` (the headless runner ends its run on it). The first request of a frame wins.
   void requestLoad(int index, bool background = false);
   void requestLoad(const std::string& name, bool background = false);
+  const std::string& refusedLoad() const { return refusedLoad_; }  // empty while none was refused
   // Loads now, outside a frame (start-up, tests). False when the scene is unknown or bad; the running
   // scene then stays as it was.
   bool loadNow(int index);
@@ -208,6 +210,7 @@ private:
   void animate(GameObject& obj);
   void startPending();
   void sweep();
+  void refuseLoad(const std::string& what);  // logs a load request outside the build list
   void awaken(GameObject& obj);
   void activeChanged(GameObject& obj, bool nowActive) override;
   void attached(GameObject& obj, Component& c) override;
@@ -246,6 +249,7 @@ private:
   int activeIndex_ = -1;
   std::string activeName_;
   std::optional<int> pendingLoad_;
+  std::string refusedLoad_;
   std::optional<int> backgroundLoad_;
   int backgroundFrame_ = -1;
   const SceneAsset* activeAsset_ = nullptr;

@@ -69,9 +69,14 @@ const SceneAsset* Engine::asset(const std::string& name, std::string* error) {
   return (assets_[name] = std::move(a)).get();
 }
 
+void Engine::refuseLoad(const std::string& what) {
+  log::warn(what + " is not in the build list; load ignored");
+  if (refusedLoad_.empty()) refusedLoad_ = what + " is not in the build list";
+}
+
 void Engine::requestLoad(int index, bool background) {
   if (index < 0 || index >= int(buildList_.size())) {
-    log::warn("scene " + std::to_string(index) + " is not in the build list; load ignored");
+    refuseLoad("scene " + std::to_string(index));
     return;
   }
   if (background) {
@@ -84,7 +89,7 @@ void Engine::requestLoad(int index, bool background) {
 void Engine::requestLoad(const std::string& name, bool background) {
   int i = buildIndexOf(name);
   if (i < 0) {
-    log::warn("scene \"" + name + "\" is not in the build list; load ignored");
+    refuseLoad("scene \"" + name + "\"");
     return;
   }
   requestLoad(i, background);

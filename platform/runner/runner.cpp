@@ -363,6 +363,13 @@ int runMain(int argc, char** argv, const AppInfo& app) {
     bool more = applyScript(*e, o->script, frame, cursor);
     e->frame(1.0 / o->fps);
     pointers.route(*e, float(o->width), float(o->height));
+    // A scene asking for a load the build list does not hold would leave the player stuck where it
+    // stands: a run that meets one fails, with the dump of where it happened.
+    if (!e->refusedLoad().empty()) {
+      std::fprintf(stderr, "arcade: frame %d: %s\n", frame, e->refusedLoad().c_str());
+      if (!o->dumpPath.empty()) writeDump(*e, o->dumpPath);
+      return 1;
+    }
     if (!more || e->quitRequested()) break;
   }
   bool ok = o->dumpPath.empty() || writeDump(*e, o->dumpPath);

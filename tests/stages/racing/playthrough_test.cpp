@@ -77,7 +77,8 @@ TEST(RacePlaythrough, TouchRaceIsWonByTouchesAndButtonsOnly) {
   const auto& loads = r.dump["scene_loads"];
   ASSERT_EQ(loads.size(), 2u) << loads.dump();
   EXPECT_EQ(loads[0]["name"], "racemobile");
-  EXPECT_EQ(loads[1]["index"], 27);  // from index 11 on a win moves on after 1 s
+  // The touch runner's finish leads here; a win goes on to the next mini-game, never to a demo.
+  EXPECT_EQ(loads[1]["name"], "minigame4");
   EXPECT_TRUE(HeadlessRun::played(r.dump, "GoalSound", "win"));
   EXPECT_EQ(count(r.dump["animations"], "state", "PlayerCar", "hit"), 0);
   EXPECT_LE(r.dump["fields"]["carenemy4.health"].get<float>(), 0);

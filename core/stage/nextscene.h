@@ -1,0 +1,16 @@
+// nextscene: where a won scene goes when the next build index is not its way on (the last mini-game
+// goes back to the title, the touch race on to the next mini-game). The scene sets `scene` to a name
+// of the build list; the stage controller reads it at start. A scene without one goes to the next index.
+#pragma once
+#include <string>
+
+#include "platform/game.h"
+
+namespace arcade {
+
+class nextscene : public Component {
+public:
+  std::string scene;  // set in the scene: the build-list name a win loads
+};
+
+}  // namespace arcade
