@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "stages/racing/carenemy4.h"
+#include "stages/racing/carenemy.h"
 
 namespace arcade {
 

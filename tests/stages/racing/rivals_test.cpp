@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "stages/racing/Inventorycar.h"
-#include "stages/racing/carenemy4.h"
-#include "stages/racing/carspeed1.h"
-#include "stages/racing/carspeed2.h"
-#include "stages/racing/carspeed3.h"
+#include "stages/racing/carenemy.h"
+#include "stages/racing/carspeed.h"
 #include "tests/stages/racing/race_world.h"
 
 namespace arcade {

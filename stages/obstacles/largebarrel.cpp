@@ -1,8 +1,0 @@
-// largebarrel: registration.
-#include "stages/obstacles/largebarrel.h"
-
-namespace arcade {
-
-ARCADE_COMPONENT(largebarrel) { registerTimedProp(c); }
-
-}  // namespace arcade

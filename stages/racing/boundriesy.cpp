@@ -1,8 +1,0 @@
-// Registers the right road edge of the keyboard race.
-#include "stages/racing/boundriesy.h"
-
-namespace arcade {
-
-ARCADE_COMPONENT(boundriesy) {}
-
-}  // namespace arcade
