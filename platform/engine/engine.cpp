@@ -308,21 +308,73 @@ void Engine::post(std::function<void()> action) {
   posted_.push_back(std::move(action));
 }
 
+namespace {
+
+// Moves `obj` from the pose `was` (applied last frame) to `now`, on top of where components put it.
+void applyPose(GameObject& obj, Vec3& localPos, Quat& localRot, Vec3& localScale, const AnimKey& now,
+               const AnimKey& was) {
+  localPos += now.offset - was.offset;
+  if (now.rotation != was.rotation)
+    localRot = (localRot * Quat::euler(was.rotation).inverse() * Quat::euler(now.rotation)).normalized();
+  auto div = [](float x, float y) { return y != 0 ? x / y : x; };
+  if (now.scale != was.scale)
+    localScale = {div(localScale.x, was.scale.x) * now.scale.x, div(localScale.y, was.scale.y) * now.scale.y,
+                  div(localScale.z, was.scale.z) * now.scale.z};
+  if (obj.render) obj.render->tint = now.tint;
+}
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A state's own tint colours the object's whole drawn model: every shape beneath it.
+void tintTree(GameObject& obj, Color tint) {
+  for (GameObject* c : obj.children()) {
+    if (c->render) c->render->tint = tint;
+    tintTree(*c, tint);
+  }
+}
+
+bool posed(const AnimKey& now, const AnimKey& was) {
+  return now.offset != was.offset || now.rotation != was.rotation || now.scale != was.scale;
+}
+
+// A child by name (direct children first, then deeper) or by a path of names ("Model/ArmL").
+GameObject* findTarget(const GameObject& root, const std::string& target) {
+  const GameObject* at = &root;
+  size_t from = 0;
+  while (at) {
+    size_t slash = target.find('/', from);
+    GameObject* next = at->findChild(target.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+    if (slash == std::string::npos) return next;
+    at = next;
+    from = slash + 1;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void Engine::animate(GameObject& obj) {
   Animator& a = *obj.animator;
   if (!a.enabled) return;
   a.advance(delta_ * a.speed);
   AnimKey now = a.sample(), was = a.applied;
-  obj.localPos_ += now.offset - was.offset;
-  if (now.rotation != was.rotation)
-    obj.localRot_ = (obj.localRot_ * Quat::euler(was.rotation).inverse() * Quat::euler(now.rotation)).normalized();
-  auto div = [](float x, float y) { return y != 0 ? x / y : x; };
-  if (now.scale != was.scale)
-    obj.localScale_ = {div(obj.localScale_.x, was.scale.x) * now.scale.x, div(obj.localScale_.y, was.scale.y) * now.scale.y,
-                       div(obj.localScale_.z, was.scale.z) * now.scale.z};
-  if (now.offset != was.offset || now.rotation != was.rotation || now.scale != was.scale) obj.moved();
-  if (obj.render) obj.render->tint = now.tint;
+  applyPose(obj, obj.localPos_, obj.localRot_, obj.localScale_, now, was);
+  if (posed(now, was)) obj.moved();
+  if (now.tint != was.tint) tintTree(obj, now.tint);
   a.applied = now;
+  for (Animator::Bound& b : a.bound) {
+    if (!b.looked) {
+      b.object = findTarget(obj, b.target);
+      b.looked = true;
+    }
+    GameObject* child = b.object.get();
+    if (!child || child->destroyed_) continue;
+    AnimKey pose = a.sampleTrack(b.target);
+    applyPose(*child, child->localPos_, child->localRot_, child->localScale_, pose, b.applied);
+    if (child->render) child->render->tint = times(pose.tint, now.tint);
+    if (posed(pose, b.applied)) child->moved();
+    b.applied = pose;
+  }
 }
 
 void Engine::pointerEvents() {

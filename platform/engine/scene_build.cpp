@@ -51,6 +51,7 @@ GameObject* Engine::build(const ObjectTemplate& t, GameObject* parent,
     a->enabled = t.animation->enabled;
     a->owner = obj;
     a->journal = &journal_;
+    a->bindTracks();
     obj->animator = std::move(a);
   }
   for (const SoundDesc& s : t.sounds) {

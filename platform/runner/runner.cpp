@@ -269,8 +269,9 @@ std::string stateDump(Engine& e) {
       texts[obj->name] = obj->ui->password ? std::string() : obj->ui->text;  // nothing of a password, not its length
     json comps = json::array();
     for (auto& c : obj->components()) if (c->alive()) comps.push_back(c->className());
-    Vec3 p = obj->position();
-    objects.push_back({{"name", obj->name}, {"tag", obj->tag}, {"position", {p.x, p.y, p.z}}, {"components", comps}});
+    Vec3 p = obj->position(), r = obj->eulerAngles();
+    objects.push_back({{"name", obj->name}, {"tag", obj->tag}, {"position", {p.x, p.y, p.z}},
+                       {"rotation", {r.x, r.y, r.z}}, {"components", comps}});
   }
   d["texts"] = texts;
   d["objects"] = objects;

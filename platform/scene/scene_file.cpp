@@ -228,6 +228,25 @@ BodyDesc bodyDesc(Context c, const json& j) {
   return d;
 }
 
+// A list of animation keys in time order.
+std::vector<AnimKey> animKeys(const Context& c, const json& list) {
+  if (!list.isArray()) c.fail("\"keys\" must be a list");
+  std::vector<AnimKey> keys;
+  keys.reserve(list.size());
+  for (auto& k : list) {
+    onlyKeys(c, k, {"t", "offset", "rotation", "scale", "tint"});
+    AnimKey key;
+    readIf(c, k, "t", key.time, num);
+    readIf(c, k, "offset", key.offset, vec3);
+    readIf(c, k, "rotation", key.rotation, vec3);
+    readIf(c, k, "scale", key.scale, vec3);
+    readIf(c, k, "tint", key.tint, color);
+    if (!keys.empty() && key.time < keys.back().time) c.fail("keys must be in time order");
+    keys.push_back(key);
+  }
+  return keys;
+}
+
 AnimatorDesc animatorDesc(Context c, const json& j) {
   c.field = "animation";
   onlyKeys(c, j, {"states", "clips", "default", "speed", "enabled"});
@@ -238,26 +257,26 @@ AnimatorDesc animatorDesc(Context c, const json& j) {
       const json& s = m.value;
       std::string name(m.key), field = "animation.states." + name;
       c.field = field;
-      onlyKeys(c, s, {"length", "loop", "speed", "keys"});
+      onlyKeys(c, s, {"length", "loop", "speed", "keys", "tracks"});
       AnimState st;
       st.name = name;
       readIf(c, s, "length", st.length, num);
       if (st.length <= 0) c.fail("length must be above 0");
       readIf(c, s, "loop", st.loop, boolean);
       readIf(c, s, "speed", st.speed, num);
-      if (s.contains("keys")) {
-        if (!s["keys"].isArray()) c.fail("\"keys\" must be a list");
-        for (auto& k : s["keys"]) {
-          onlyKeys(c, k, {"t", "offset", "rotation", "scale", "tint"});
-          AnimKey key;
-          readIf(c, k, "t", key.time, num);
-          readIf(c, k, "offset", key.offset, vec3);
-          readIf(c, k, "rotation", key.rotation, vec3);
-          readIf(c, k, "scale", key.scale, vec3);
-          readIf(c, k, "tint", key.tint, color);
-          if (!st.keys.empty() && key.time < st.keys.back().time) c.fail("keys must be in time order");
-          st.keys.push_back(key);
+      if (s.contains("keys")) st.keys = animKeys(c, s["keys"]);
+      if (s.contains("tracks")) {
+        const json& tracks = s["tracks"];
+        if (!tracks.isObject()) c.fail("\"tracks\" must map child names to lists of keys");
+        for (const JsonMember& t : tracks.members()) {
+          std::string target(t.key), trackField = field + ".tracks." + target;
+          c.field = trackField;
+          if (target.empty() || target.front() == '/' || target.back() == '/' ||
+              target.find("//") != std::string::npos)
+            c.fail("a track names a child, or a path of child names joined by \"/\"");
+          st.tracks.push_back({target, animKeys(c, t.value)});
         }
+        c.field = field;
       }
       d.states.push_back(std::move(st));
     }
@@ -399,6 +418,8 @@ struct Reader {
   // Views into the parsed documents, which live until the references are checked.
   std::unordered_set<std::string_view>& objectNames;
   size_t& count;
+  // The templates read so far (the included files' first): what "model" may name.
+  const std::map<std::string, ObjectTemplate>* parts = nullptr;
 
   // Reads the object `j` into `o` (made in place: an object template is large to move).
   void object(const json& j, std::string_view parentPath, ObjectTemplate& o, int depth = 1) {
@@ -412,11 +433,11 @@ struct Reader {
     std::string path = parentPath.empty() ? o.name : std::string(parentPath) + "/" + o.name;
     c.object = path;
     enum Key { Name, Tag, Active, Position, Rotation, Scale, ShapeKey, ColorKey, Size, ColliderKey, Body, Ui, Animation,
-               Sounds, Particles, CameraKey, LightKey, SurviveLoads, Components, Children, Comment, KeyCount };
+               Sounds, Particles, CameraKey, LightKey, SurviveLoads, Components, Children, Comment, ModelKey, KeyCount };
     const json* at[KeyCount];
     onlyKeys(c, j, {"name", "tag", "active", "position", "rotation", "scale", "shape", "color", "size", "collider",
                     "body", "ui", "animation", "sounds", "particles", "camera", "light", "surviveLoads", "components",
-                    "children", "comment"}, at);
+                    "children", "comment", "model"}, at);
     objectNames.insert(name->text());
     ++count;
     const json* v = nullptr;
@@ -454,11 +475,64 @@ struct Reader {
       o.components.reserve(v->size());
       for (auto& cj : *v) o.components.push_back(component(c, cj));
     }
+    size_t own = at[Children] && at[Children]->isArray() ? at[Children]->size() : 0;
+    o.children.reserve(own + (at[ModelKey] ? 1 : 0));
+    if (field(ModelKey, "model")) model(c, *v, o);
     if (field(Children, "children")) {
       if (!v->isArray()) c.fail("\"children\" must be a list");
-      o.children.reserve(v->size());
       for (auto& ch : *v) object(ch, path, o.children.emplace_back(), depth + 1);
     }
+  }
+
+  // "model": a drawn model shared by several objects, a template of an included part. Its copy becomes
+  // the first child, named "Model", in the colours the object gives its named shapes; the template's
+  // own animation states lend their tracks to the object's states of the same names (their key times
+  // stretched to the object's state length, targets under "Model/"), and go with the copy no further.
+  void model(Context& c, const json& j, ObjectTemplate& o) {
+    const json* part = &j;
+    const json* colors = nullptr;
+    if (j.isObject()) {
+      onlyKeys(c, j, {"part", "colors"});
+      part = j.find("part");
+      colors = j.find("colors");
+      if (!part) c.fail("a model names its \"part\"");
+    }
+    std::string name = str(c, *part);
+    const ObjectTemplate* found = nullptr;
+    if (parts)
+      if (auto it = parts->find(name); it != parts->end()) found = &it->second;
+    if (!found) c.fail("no part named \"" + name + "\" (a template read before this object)");
+    ObjectTemplate& m = o.children.emplace_back(*found);
+    m.name = "Model";
+    if (colors) {
+      if (!colors->isObject()) c.fail("\"colors\" must map shape names to colours");
+      for (const JsonMember& cm : colors->members()) {
+        ObjectTemplate* shape = findPart(m, cm.key);
+        if (!shape || !shape->render) c.fail("the part has no shape named \"" + std::string(cm.key) + "\"");
+        shape->render->color = color(c, cm.value);
+      }
+    }
+    if (!m.animation) return;
+    if (o.animation)
+      for (AnimState& mine : o.animation->states)
+        for (const AnimState& lent : m.animation->states) {
+          if (lent.name != mine.name) continue;
+          float stretch = mine.length / lent.length;
+          auto add = [&](const std::string& target, std::vector<AnimKey> keys) {
+            for (const AnimTrack& t : mine.tracks) if (t.target == target) return;  // the object's own track wins
+            for (AnimKey& k : keys) k.time *= stretch;
+            mine.tracks.push_back({target, std::move(keys)});
+          };
+          if (!lent.keys.empty()) add("Model", lent.keys);
+          for (const AnimTrack& t : lent.tracks) add("Model/" + t.target, t.keys);
+        }
+    m.animation.reset();
+  }
+
+  static ObjectTemplate* findPart(ObjectTemplate& t, std::string_view name) {
+    for (ObjectTemplate& ch : t.children) if (ch.name == name) return &ch;
+    for (ObjectTemplate& ch : t.children) if (ObjectTemplate* g = findPart(ch, name)) return g;
+    return nullptr;
   }
 
   ComponentDesc component(Context c, const json& j) {
@@ -523,7 +597,7 @@ std::unique_ptr<SceneAsset> parseScene(const std::string& name, const std::strin
   // The included files' texts and trees stay until the references have been checked: the names point into them.
   std::deque<std::string> partTexts;
   std::deque<JsonDocument> parts;
-  Reader r{file, refs, objectNames, count};
+  Reader r{file, refs, objectNames, count, &scene->templates};
   try {
     JsonDocument doc;
     parseJson(doc, file, text);
@@ -543,16 +617,16 @@ std::unique_ptr<SceneAsset> parseScene(const std::string& name, const std::strin
         partTexts.push_back(std::move(*body));
         JsonDocument& part = parts.emplace_back();
         parseJson(part, path, partTexts.back());
-        Reader sub{path, refs, objectNames, count};
+        Reader sub{path, refs, objectNames, count, &scene->templates};
         Context pc{path, "", ""};
         const json& top = part.root();
         onlyKeys(pc, top, {"objects", "templates", "comment"});
-        if (top.contains("objects")) readObjects(sub, top["objects"], scene->objects);
         if (top.contains("templates")) readTemplates(sub, top["templates"], scene->templates);
+        if (top.contains("objects")) readObjects(sub, top["objects"], scene->objects);
       }
     }
-    if (root.contains("objects")) readObjects(r, root["objects"], scene->objects);
     if (root.contains("templates")) readTemplates(r, root["templates"], scene->templates);
+    if (root.contains("objects")) readObjects(r, root["objects"], scene->objects);
     for (auto& ref : refs) {
       bool ok = ref.templ ? scene->templates.count(ref.name) > 0 : objectNames.count(ref.name) > 0;
       if (!ok) ref.fail(std::string("no ") + (ref.templ ? "template" : "object") + " named \"" + ref.name + "\"");

@@ -49,12 +49,8 @@ float Animator::stateSpeed(const std::string& state) const {
   return s ? s->speed : 1;
 }
 
-AnimKey Animator::sample() const {
-  const AnimState* s = find(current_);
-  if (!s || s->keys.empty()) return {};
-  float t = s->loop ? std::fmod(time_, s->length) : std::min(time_, s->length);
-  if (t < 0) t += s->length;
-  const auto& k = s->keys;
+AnimKey sampleKeys(const std::vector<AnimKey>& k, float t) {
+  if (k.empty()) return {};
   if (t <= k.front().time) return k.front();
   if (t >= k.back().time) return k.back();  // an ended state holds its last key
   for (size_t i = 1; i < k.size(); ++i) {
@@ -72,6 +68,38 @@ AnimKey Animator::sample() const {
     }
   }
   return k.back();
+}
+
+float Animator::stateTime() const {
+  const AnimState* s = find(current_);
+  if (!s) return 0;
+  float t = s->loop ? std::fmod(time_, s->length) : std::min(time_, s->length);
+  if (t < 0) t += s->length;
+  return t;
+}
+
+AnimKey Animator::sample() const {
+  const AnimState* s = find(current_);
+  if (!s || s->keys.empty()) return {};
+  return sampleKeys(s->keys, stateTime());
+}
+
+AnimKey Animator::sampleTrack(const std::string& target) const {
+  const AnimState* s = find(current_);
+  if (!s) return {};
+  for (const AnimTrack& tr : s->tracks)
+    if (tr.target == target) return sampleKeys(tr.keys, stateTime());
+  return {};
+}
+
+void Animator::bindTracks() {
+  bound.clear();
+  for (const AnimState& s : states)
+    for (const AnimTrack& tr : s.tracks) {
+      bool known = false;
+      for (const Bound& b : bound) known = known || b.target == tr.target;
+      if (!known) bound.push_back({tr.target, {}, {}, false});
+    }
 }
 
 }  // namespace arcade

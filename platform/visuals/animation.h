@@ -1,4 +1,5 @@
-// Animation states as scene data: keyframed offsets of an object's transform and colour flashes.
+// Animation states as scene data: keyframed offsets of an object's transform and colour flashes, and
+// tracks that move named children of the object the same way (a character's drawn model, its limbs).
 #pragma once
 #include <string>
 #include <vector>
@@ -20,12 +21,23 @@ struct AnimKey {
   Color tint{1, 1, 1, 1};
 };
 
+// Keys for one named child of the animated object: `target` is a child's name (found among direct
+// children first, then deeper) or a path of names through the children ("Model/ArmL").
+struct AnimTrack {
+  std::string target;
+  std::vector<AnimKey> keys;
+};
+
+// The pose of `keys` at time `t` (linear between keys; before the first and after the last, those keys).
+AnimKey sampleKeys(const std::vector<AnimKey>& keys, float t);
+
 struct AnimState {
   std::string name;
   float length = 1;  // seconds
   bool loop = false;
   float speed = 1;   // this state's own playback speed, times the animator's
-  std::vector<AnimKey> keys;
+  std::vector<AnimKey> keys;     // the animated object itself
+  std::vector<AnimTrack> tracks{};  // its named children
 };
 
 class Animator : public Lifetime {
@@ -49,7 +61,20 @@ public:
   // Engine side: advance and sample. Returns the pose to apply on top of the object's own.
   void advance(float dt);
   AnimKey sample() const;
+  // The pose of one child: the current state's track for it, or the rest pose when it has none.
+  AnimKey sampleTrack(const std::string& target) const;
   AnimKey applied;  // what the engine applied last frame, so it can be taken off again
+
+  // Every child some state names, with what was applied to it last frame. A child that the current
+  // state leaves out goes back to its rest pose; one that is missing or gone is skipped.
+  struct Bound {
+    std::string target;
+    Ref<GameObject> object;
+    AnimKey applied;
+    bool looked = false;  // looked up once; an absent child is not searched for every frame
+  };
+  std::vector<Bound> bound;
+  void bindTracks();  // fills `bound` from the states' tracks (the engine calls it when it builds the object)
 
   GameObject* owner = nullptr;
   Journal* journal = nullptr;  // where the states it is asked for are written; may be absent
@@ -58,6 +83,7 @@ private:
   const AnimState* find(const std::string& name) const;
   std::string current_, lastPlayed_;
   float time_ = 0;
+  float stateTime() const;
 };
 
 }  // namespace arcade

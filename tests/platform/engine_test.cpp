@@ -230,6 +230,62 @@ TEST_F(EngineTest, AnimationStatesMoveTheirObjectAtTheirOwnSpeed) {
   EXPECT_EQ(e.animations().front().state, "rise");
 }
 
+// A state's tracks move named children, by name or by a path through the children; the object itself
+// stays where components put it; its own tint colours the shapes beneath it; a state without a track
+// for a child puts that child back at rest.
+TEST_F(EngineTest, AnimationTracksMoveNamedChildrenAndLeaveTheirObject) {
+  e.addScene("s", R"({"objects": [{"name": "Walker", "position": [1, 0, 0],
+    "animation": {"default": "walk", "states": {
+      "walk": {"length": 1, "loop": true, "keys": [{"t": 0, "tint": [1, 0.5, 0.5]}, {"t": 1, "tint": [1, 0.5, 0.5]}],
+               "tracks": {"Model": [{"t": 0}, {"t": 0.5, "offset": [0, 0.4, 0]}, {"t": 1}],
+                          "Model/Arm": [{"t": 0}, {"t": 1, "rotation": [0, 0, 90]}],
+                          "Missing": [{"t": 0}, {"t": 1, "offset": [1, 0, 0]}]}},
+      "still": {"length": 1}}},
+    "children": [{"name": "Model", "position": [0, 1, 0], "shape": "box",
+                  "children": [{"name": "Arm", "position": [0.5, 0, 0], "shape": "box"}]}]}]})");
+  ASSERT_TRUE(e.loadNow("s"));
+  GameObject* walker = e.find("Walker");
+  GameObject* model = walker->findChild("Model");
+  GameObject* arm = walker->findChild("Arm");
+  walker->translate({1, 0, 0});  // the rules move the object; the tracks never do
+  e.runFrames(15);               // a quarter of the cycle
+  EXPECT_NEAR(walker->position().x, 2, 1e-5);
+  EXPECT_NEAR(walker->position().y, 0, 1e-5);
+  EXPECT_NEAR(model->localPosition().y, 1.2f, 1e-3);
+  EXPECT_NEAR(arm->localRotation().eulerAngles().z, 22.5f, 0.1f);
+  EXPECT_FLOAT_EQ(arm->render->tint.g, 0.5f);
+  e.runFrames(15);
+  EXPECT_NEAR(model->localPosition().y, 1.4f, 1e-3);
+  walker->animator->play("still");
+  e.runFrames(1);
+  EXPECT_NEAR(model->localPosition().y, 1, 1e-5);
+  EXPECT_NEAR(model->localPosition().x, 0, 1e-5);
+  EXPECT_NEAR(arm->localRotation().eulerAngles().z, 0, 1e-3);
+  EXPECT_NEAR(walker->position().x, 2, 1e-5);
+}
+
+// A shared drawn model: the part's copy is the object's "Model" child in the object's colours, and the
+// part's states lend their tracks to the object's states of the same name, stretched to their length.
+TEST_F(EngineTest, AModelPartIsCopiedRecolouredAndLendsItsTracks) {
+  e.addScene("s", R"({"templates": [{"name": "Figure", "children": [{"name": "Leg", "shape": "box", "color": [1, 1, 1]}],
+      "animation": {"states": {"walk": {"length": 1, "tracks": {"Leg": [{"t": 0}, {"t": 1, "rotation": [40, 0, 0]}]}}}}}],
+    "objects": [{"name": "P2", "model": {"part": "Figure", "colors": {"Leg": [1, 0, 0]}},
+                 "animation": {"default": "walk", "states": {"walk": {"length": 2}}}},
+                {"name": "P1", "model": "Figure"}]})");
+  ASSERT_TRUE(e.loadNow("s"));
+  GameObject* leg = e.find("P2")->findChild("Leg");
+  ASSERT_NE(leg, nullptr);
+  EXPECT_EQ(leg->parent()->name, "Model");
+  EXPECT_FLOAT_EQ(leg->render->color.g, 0);
+  EXPECT_FLOAT_EQ(e.find("P1")->findChild("Leg")->render->color.g, 1);  // the part itself keeps its colours
+  e.runFrames(30);  // half a second of a two-second state: a quarter of the way
+  EXPECT_NEAR(leg->localRotation().eulerAngles().x, 10, 0.2f);
+  std::string error;
+  e.addScene("bad", R"({"objects": [{"name": "A", "model": "Nobody"}]})");
+  EXPECT_EQ(e.asset("bad", &error), nullptr);
+  EXPECT_NE(error.find("no part named \"Nobody\""), std::string::npos) << error;
+}
+
 TEST_F(EngineTest, TransformsComposeThroughParents) {
   GameObject* p = e.create("P");
   GameObject* c = e.create("C");

@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SceneFileTest, ::testing::Values(
     BadScene{R"({"objects": [{"name": "A", "sounds": [{"clip": "kazoo"}]}]})", "sounds|unknown clip \"kazoo\""},
     BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Holder", "speed": 1e300}]}]})", "\"A\"|Holder.speed|out of range"},
     BadScene{R"({"objects": [{"name": "A", "position": [0, -4e38, 0]}]})", "\"A\"|position|out of range"},
-    BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Holder", "count": 4294967296}]}]})", "Holder.count|out of range"}));
+    BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Holder", "count": 4294967296}]}]})", "Holder.count|out of range"},
+    BadScene{R"({"objects": [{"name": "A", "animation": {"states": {"walk": {"tracks": {"Model/": [{"t": 0}]}}}}}]})", "\"A\"|animation.states.walk.tracks.Model/|path of child names"},
+    BadScene{R"({"objects": [{"name": "A", "animation": {"states": {"walk": {"tracks": {"Model": [{"t": 1}, {"t": 0}]}}}}}]})", "animation.states.walk.tracks.Model|time order"}));
 
 TEST(SceneFile, ReferencesResolveInsideTemplatesAndToSceneObjects) {
   log::setEcho(false);

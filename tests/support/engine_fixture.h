@@ -17,6 +17,14 @@ inline void freshRun() {
   registry::resetGlobals();
 }
 
+// A fresh run on the game's own scene folder; load its build list before loading scenes by index.
+inline EngineOptions gameScenes() {
+  freshRun();
+  EngineOptions o;
+  o.sceneDir = ARCADE_SCENE_DIR;
+  return o;
+}
+
 class EngineFixture : public ::testing::Test {
 protected:
   void SetUp() override { freshRun(); }

@@ -78,5 +78,16 @@ INSTANTIATE_TEST_SUITE_P(Duel, DuelPlaythrough, ::testing::Values(
     Play{"props/pressstart_win.txt", 29, 30, {29, 1}, {"DemoPlayer1 backleft"}, {}, {}}),
     [](const ::testing::TestParamInfo<Play>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
 
+// The player who opened the chest stands at it: its drawn model sways, its collider stays, so the
+// chest opens once and its sound is heard once.
+TEST(KeyAndChestDuel, TheChestOpensOnceWhileItsOpenerStandsThere) {
+  test::HeadlessRun run;
+  test::Outcome r = run.play("14", std::string(ARCADE_TEST_DIR) + "/stages/duel/minigame1_win.txt", 639);
+  ASSERT_EQ(r.code, 0);
+  int chests = 0;
+  for (auto& s : r.dump["sounds"]) chests += s["object"] == "SharedSounds" && s["clip"] == "chest";
+  EXPECT_EQ(chests, 1);
+}
+
 }  // namespace
 }  // namespace arcade

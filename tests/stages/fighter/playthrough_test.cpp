@@ -148,6 +148,19 @@ INSTANTIATE_TEST_SUITE_P(Fighter, FighterCleanRun, ::testing::Values(
     CleanRun{"stage3_win.txt", 4, 875, 5}),   // the treadmill sets the pace; the +5 s clock is taken
     [](const ::testing::TestParamInfo<CleanRun>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
 
+// The finish keeps the lowest clock a fighter ever reached it with ("abc"): the clock on arrival, not
+// the clock the time bonus drains afterwards while the fighter stands in the goal.
+TEST_F(FighterPlaythrough, TheFinishStoresTheClockOnArrival) {
+  std::ifstream win(scriptPath("stage1_win.txt"));
+  std::ofstream script(dir / "stage1_record.txt");
+  script << win.rdbuf() << "1 set timer8.highscore 99\n";
+  script.close();
+  Outcome r = play(2, (dir / "stage1_record.txt").string(), 1165 + 200);
+  ASSERT_EQ(r.code, 0);
+  ASSERT_TRUE(r.dump["prefs"].contains("abc")) << "the finish stored nothing";
+  EXPECT_GE(r.dump["prefs"]["abc"]["value"].get<int>(), 40);
+}
+
 TEST_F(FighterPlaythrough, ThreeHeartsLostOnHazardsEndOnTheTitleThroughTheCountdown) {
   Outcome r = play(2, "stage1_lose.txt", 1700);
   ASSERT_EQ(r.code, 0);

@@ -1,0 +1,81 @@
+// The game's scenes animate drawn models, not the objects the rules move: a player controller's
+// states sway, knock back and lunge only its "Model" child, and the helicopter's states turn its rotors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/engine_fixture.h"
+#include "tests/support/headless_run.h"
+
+namespace arcade {
+namespace {
+
+struct Controller {
+  int scene;          // build index
+  const char* name;   // the player controller
+};
+
+class PlayerModel : public ::testing::TestWithParam<Controller> {};
+
+// The controller stands still on its floor (the running fighter of build index 3 never stands) while a state plays: the object (its collider) stays where
+// the rules put it, and only the drawn model moves.
+TEST_P(PlayerModel, StatesMoveOnlyTheDrawnModel) {
+  Engine e(test::gameScenes());
+  ASSERT_TRUE(e.loadBuildList());
+  ASSERT_TRUE(e.loadNow(GetParam().scene));
+  e.runFrames(60);  // landed and at rest
+  GameObject* player = e.findAny(GetParam().name);
+  ASSERT_NE(player, nullptr);
+  GameObject* model = player->findChild("Model");
+  ASSERT_NE(model, nullptr) << "the drawn model is a child named \"Model\"";
+  EXPECT_EQ(player->render, nullptr) << "the controller's own object draws nothing";
+  for (const char* state : {"walk", "damage"}) {
+    ASSERT_TRUE(player->animator->hasState(state)) << state;
+    const Vec3 at = player->position(), rest = model->localPosition();
+    player->animator->play(state);
+    float swayed = 0, drift = 0;
+    for (int f = 0; f < 20; ++f) {
+      e.runFrames(1);
+      swayed = std::max(swayed, (model->localPosition() - rest).length());
+      drift = std::max(drift, std::abs(player->position().x - at.x));
+    }
+    EXPECT_GT(swayed, 0.03f) << state << ": the model did not move";
+    EXPECT_LT(drift, 1e-3f) << state << ": the controller moved with its model";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PlayerModel, ::testing::Values(
+    Controller{2, "Fighter"}, Controller{6, "Fighter"}, Controller{8, "Fighter"},
+    Controller{10, "Fighter"}, Controller{14, "Fighter"}, Controller{14, "Fighter2"}, Controller{15, "Runner"},
+    Controller{21, "Walker"}),
+    [](const ::testing::TestParamInfo<Controller>& i) {
+      return "BuildIndex" + std::to_string(i.param.scene) + "_" + i.param.name;
+    });
+
+// The state dump gives each object's rotation beside its position; the helicopter's rotors turn.
+TEST(HelicopterStage, DumpShowsTheRotorsTurning) {
+  test::HeadlessRun run;
+  const std::string none = (run.dir / "none.txt").string();
+  std::ofstream(none).close();
+  auto rotors = [&](int frames) {
+    test::Outcome r = run.play("8", none, frames);
+    EXPECT_EQ(r.code, 0);
+    std::vector<nlohmann::json> found;
+    for (auto& o : r.dump["objects"]) {
+      EXPECT_TRUE(o["rotation"].is_array() && o["rotation"].size() == 3) << o["name"];
+      if (o["name"].get<std::string>().starts_with("Rotor")) found.push_back(o["rotation"]);
+    }
+    return found;
+  };
+  std::vector<nlohmann::json> a = rotors(30), b = rotors(34);
+  ASSERT_FALSE(a.empty()) << "no object named Rotor...";
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_NE(a[i], b[i]) << "rotor " << i << " stood still";
+}
+
+}  // namespace
+}  // namespace arcade
