@@ -230,6 +230,10 @@ private:
     Open o = open_.back();
     open_.pop_back();
     JsonValue v;
+    v.type_ = o.object ? JsonValue::Type::Object : JsonValue::Type::Array;
+    // An empty container points nowhere: its scratch list may not have storage yet, and no pointer
+    // arithmetic is defined on a null pointer.
+    if ((o.object ? members_.size() : items_.size()) == o.first) return v;
     if (o.object) {
       JsonMember* first = members_.data() + o.first;
       JsonMember* last = members_.data() + members_.size();
