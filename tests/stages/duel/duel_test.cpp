@@ -265,5 +265,31 @@ TEST_F(DuelWorld, QShowsPlayerTwoAndMHidesItForOneFrame) {
   EXPECT_TRUE(obj("Switch")->surviveLoads);
 }
 
+// Each visit of a scene with the switch brings a new one: the newest is kept (its start turns the
+// mode off again), the older one goes, so visits never pile switches up.
+TEST_F(DuelWorld, EachVisitKeepsOnlyTheNewestSwitch) {
+  const std::string scene = players(R"(, {"name": "Switch", "components": [{"component": "twoplayers"}]})");
+  load(scene);
+  for (int visit = 0; visit < 3; ++visit) {
+    SCOPED_TRACE(visit);
+    tap(Key::Q);
+    e.runFrames(1);
+    ASSERT_TRUE(twoplayers::players);
+    const twoplayers* before = twoplayers::kept.get();
+    const bool again = visit % 2;  // back to the switch's scene, or on to one without a switch
+    if (again) {
+      load(scene);
+    } else {
+      ASSERT_TRUE(e.loadNow(0));
+      e.runFrames(1);
+    }
+    size_t switches = 0;
+    for (const auto& o : e.objects()) switches += o->get<twoplayers>() != nullptr;
+    EXPECT_EQ(switches, 1u);
+    EXPECT_EQ(twoplayers::players, !again) << "only a new switch turns the mode off";
+    EXPECT_EQ(twoplayers::kept.get() != before, again);
+  }
+}
+
 }  // namespace
 }  // namespace arcade
