@@ -1,7 +1,9 @@
 // Mixing in SDL's audio thread; the game thread changes the voice list under SDL_LockAudioDevice.
 #include "platform/window/mixer.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,9 @@ private:
   SDL_AudioDeviceID d_;
 };
 
+#ifdef __EMSCRIPTEN__
+void silenceAlsa() {}  // the browser's sound has no ALSA, and a page loads no libraries
+#else
 // ALSA prints its own lines on stderr when there is no sound card; the mixer reports the failure once.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
@@ -36,6 +41,7 @@ void silenceAlsa() {
   auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"));
   if (set) set(&quietAlsa);
 }
+#endif
 }  // namespace
 
 std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {

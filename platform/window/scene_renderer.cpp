@@ -113,7 +113,9 @@ constexpr float kToLight[3] = {-0.3f, 0.6f, -0.74f};
 
 unsigned compile(GLenum type, const char* src, std::string& error) {
   unsigned s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
+  const std::string text = shaderForThisGl(src);
+  const char* source = text.c_str();
+  glShaderSource(s, 1, &source, nullptr);
   glCompileShader(s);
   int ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

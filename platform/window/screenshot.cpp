@@ -21,14 +21,26 @@ namespace arcade {
 Image readFramebuffer(int width, int height) {
   Image img{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 3)};
   if (width <= 0 || height <= 0) return img;
+  const size_t row = size_t(width) * 3;
+#ifdef __EMSCRIPTEN__
+  // WebGL reads the drawn frame only as RGBA bytes.
+  std::vector<uint8_t> raw(size_t(width) * size_t(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* from = raw.data() + size_t(height - 1 - y) * size_t(width) * 4;  // rows start at the bottom
+    uint8_t* to = img.rgb.data() + size_t(y) * row;
+    for (int x = 0; x < width; ++x) std::memcpy(to + size_t(x) * 3, from + size_t(x) * 4, 3);
+  }
+#else
   std::vector<uint8_t> raw(img.rgb.size());
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
   // OpenGL's rows start at the bottom.
-  const size_t row = size_t(width) * 3;
   for (int y = 0; y < height; ++y)
     std::memcpy(img.rgb.data() + size_t(y) * row, raw.data() + size_t(height - 1 - y) * row, row);
+#endif
   return img;
 }
 

@@ -18,6 +18,10 @@
 #include <memory>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/engine/engine.h"
 #include "platform/base/log.h"
 #include "platform/objects/object.h"
@@ -57,6 +61,7 @@ struct Video {
 // Without an explicit SDL_VIDEODRIVER only real displays count: SDL's offscreen and dummy drivers
 // would "succeed" on a machine with no screen at all.
 void chooseVideoDrivers() {
+#ifndef __EMSCRIPTEN__  // in the browser the page's canvas is the only display
   auto set = [](const char* var) {
     const char* v = std::getenv(var);
     return v && *v;
@@ -67,6 +72,7 @@ void chooseVideoDrivers() {
   if (set("WAYLAND_DISPLAY")) list += "wayland,";
   list += "KMSDRM";
   SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+#endif
 }
 
 
@@ -102,9 +108,16 @@ void fitToDisplay(int& width, int& height) {
 
 // Opens the window and its OpenGL 3.3 context; false, said on stderr, when it cannot.
 bool openWindow(Video& video, const RunOptions& o) {
+#ifdef __EMSCRIPTEN__
+  // WebGL 2: an OpenGL ES 3.0 context on the page's canvas, sized by the page.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   video.window = SDL_CreateWindow(o.app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
@@ -146,7 +159,7 @@ bool startImGui(Video& video, UiView& ui) {
   ImGui::StyleColorsDark();
   if (ui.loadFonts().empty()) log::warn("the DejaVu Sans font (fonts-dejavu-core) is missing: using the built-in font");
   video.imguiSdl = ImGui_ImplSDL2_InitForOpenGL(video.window, video.context);
-  video.imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core");
+  video.imguiGl = ImGui_ImplOpenGL3_Init(kUiShaderVersion);
   if (!video.imguiSdl || !video.imguiGl) {
     std::fprintf(stderr, "arcade: the user interface cannot start on this OpenGL\n");
     return false;
@@ -181,46 +194,53 @@ public:
     };
   }
 
-  // Runs until the window closes, the script or the game ends, or the frame limit; the exit code.
-  int run() {
+  // Before the first step.
+  void begin() {
 #ifdef __linux__
     // Linux lets a sleep run up to 50 µs late by default; the frames' deadlines want to be kept closer.
     prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0);
 #endif
-    Clock::time_point previous = Clock::now();
-    frameEnd_ = deadline_ = previous;
-    for (bool running = true; running && (!lastFrame_ || frame_ < *lastFrame_);) {
-      const Clock::time_point start = Clock::now();
-      // A recorded or replayed session steps the game by whole frames of the headless clock, so a
-      // recording replays headless (and a script in the window) frame for frame.
-      const double dt = fixedClock_ || frame_ == 0 ? 1.0 / (fixedClock_ ? o_.fps : refresh_)
-                                                   : std::min(seconds(start - previous), kMaxFrameSeconds);
-      previous = start;
-      int winW = 0, winH = 0;
-      SDL_GetWindowSize(video_.window, &winW, &winH);
-      bool shot = false;
-      if (!pollEvents(winW, winH, shot)) {
-        recorder_.quit(frame_);
-        break;
-      }
-      const bool more = applyScript(engine_, o_.script, frame_, cursor_);
-      engine_.input().setScreen(winW, winH);
-      engine_.frame(dt);
-      lockCursor(engine_.input().cursorLocked);
-      const bool last = !more || engine_.quitRequested() || (lastFrame_ && frame_ + 1 >= *lastFrame_);
-      int fbW = 0, fbH = 0;
-      draw(winW, winH, fbW, fbH);
-      if (last && !o_.screenshotPath.empty() && !saveShot(o_.screenshotPath, fbW, fbH)) exitCode_ = 1;
-      if (shot) {
-        std::string name = screenshotName();
-        if (saveShot(name, fbW, fbH)) log::info("screenshot saved: " + name);
-      }
-      const double work = seconds(Clock::now() - start);
-      SDL_GL_SwapWindow(video_.window);
-      pace(start, work, renderer_.draws() + uiDraws(ImGui::GetDrawData()));
-      ++frame_;
-      if (last) running = false;
+    previous_ = Clock::now();
+    frameEnd_ = deadline_ = previous_;
+  }
+
+  // One frame; false once the window is closed, the script or the game ends, or the frame limit.
+  bool step() {
+    if (lastFrame_ && frame_ >= *lastFrame_) return false;
+    const Clock::time_point start = Clock::now();
+    // A recorded or replayed session steps the game by whole frames of the headless clock, so a
+    // recording replays headless (and a script in the window) frame for frame.
+    const double dt = fixedClock_ || frame_ == 0 ? 1.0 / (fixedClock_ ? o_.fps : refresh_)
+                                                 : std::min(seconds(start - previous_), kMaxFrameSeconds);
+    previous_ = start;
+    int winW = 0, winH = 0;
+    SDL_GetWindowSize(video_.window, &winW, &winH);
+    bool shot = false;
+    if (!pollEvents(winW, winH, shot)) {
+      recorder_.quit(frame_);
+      return false;
     }
+    const bool more = applyScript(engine_, o_.script, frame_, cursor_);
+    engine_.input().setScreen(winW, winH);
+    engine_.frame(dt);
+    lockCursor(engine_.input().cursorLocked);
+    const bool last = !more || engine_.quitRequested() || (lastFrame_ && frame_ + 1 >= *lastFrame_);
+    int fbW = 0, fbH = 0;
+    draw(winW, winH, fbW, fbH);
+    if (last && !o_.screenshotPath.empty() && !saveShot(o_.screenshotPath, fbW, fbH)) exitCode_ = 1;
+    if (shot) {
+      std::string name = screenshotName();
+      if (saveShot(name, fbW, fbH)) log::info("screenshot saved: " + name);
+    }
+    const double work = seconds(Clock::now() - start);
+    SDL_GL_SwapWindow(video_.window);
+    pace(start, work, renderer_.draws() + uiDraws(ImGui::GetDrawData()));
+    ++frame_;
+    return !last;
+  }
+
+  // The frame-time report; the exit code.
+  int finish() {
     if (o_.stats) std::printf("%s\n", stats_.count() ? stats_.report().c_str() : "frame time: too few frames to measure");
     std::fflush(stdout);
     return exitCode_;
@@ -286,6 +306,10 @@ private:
   // fixed deadlines so that sleeping late does not add up.
   void pace(Clock::time_point start, double work, int draws) {
     Clock::time_point end = Clock::now();
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames pace the page; a page cannot sleep.
+    (void)start;
+#else
     if (end - start < period_ * 9 / 10) {
       deadline_ = std::max(deadline_ + period_, end);
       std::this_thread::sleep_until(deadline_);
@@ -293,6 +317,7 @@ private:
     } else {
       deadline_ = end;
     }
+#endif
     stats_.add(seconds(end - frameEnd_), work, draws);
     frameEnd_ = end;
   }
@@ -313,12 +338,25 @@ private:
   std::vector<InputEvent> events_;
   size_t cursor_ = 0;
   int frame_ = 0, exitCode_ = 0;
-  Clock::time_point frameEnd_, deadline_;
+  Clock::time_point previous_, frameEnd_, deadline_;
 };
 
-}  // namespace
+// Everything an open game holds, torn down in reverse order: the session, the renderer, the engine
+// (which flushes the preferences and closes the sound device), the UI, the recorder, the window.
+struct Game {
+  explicit Game(RunOptions& options) : o(options) {}
+  RunOptions& o;
+  Video video;
+  InputRecorder recorder;
+  UiView ui;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<SceneRenderer> renderer;
+  std::unique_ptr<Session> session;
+};
 
-int windowMain(RunOptions& o) {
+// Opens the window, the engine, the sound and the renderer; 0, or the exit code when one cannot start.
+int openGame(Game& g) {
+  RunOptions& o = g.o;
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse's touch stand-in is made here
   chooseVideoDrivers();
@@ -326,36 +364,74 @@ int windowMain(RunOptions& o) {
     std::fprintf(stderr, "arcade: no display (%s); try --headless\n", SDL_GetError());
     return 1;
   }
-  Video video;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn(std::string("no gamepads: ") + SDL_GetError());
 
   int failCode = 1;
-  std::unique_ptr<Engine> engine = makeEngine(o, /*headless=*/false, &failCode);
-  if (!engine) return failCode;
-  InputRecorder recorder;
+  g.engine = makeEngine(o, /*headless=*/false, &failCode);
+  if (!g.engine) return failCode;
   fitToDisplay(o.width, o.height);
-  if (!openRecorder(recorder, o) || !openWindow(video, o)) return 1;
+  if (!openRecorder(g.recorder, o) || !openWindow(g.video, o)) return 1;
 
   std::string error;
   auto mixer = SdlMixer::open(error);
   if (mixer) {
-    engine->setAudioDevice(std::move(mixer));
+    g.engine->setAudioDevice(std::move(mixer));
   } else {
     log::warn("no sound device (" + error + "): the game runs silent");
   }
-  UiView ui;
-  if (!startImGui(video, ui)) return 1;
-  auto renderer = std::make_unique<SceneRenderer>();
-  if (!renderer->init(error)) {
+  if (!startImGui(g.video, g.ui)) return 1;
+  g.renderer = std::make_unique<SceneRenderer>();
+  if (!g.renderer->init(error)) {
     std::fprintf(stderr, "arcade: %s\n", error.c_str());
     return 1;
   }
+  g.session = std::make_unique<Session>(o, g.video, *g.engine, g.ui, *g.renderer, g.recorder);
+  return 0;
+}
 
-  int exitCode = Session(o, video, *engine, ui, *renderer, recorder).run();
-  if (!o.dumpPath.empty() && !writeDump(*engine, o.dumpPath)) exitCode = 1;
-  renderer.reset();
-  engine.reset();  // flushes the preferences and closes the sound device
+// After the last frame: the frame-time report and the state dump; the exit code.
+int closeGame(Game& g) {
+  int exitCode = g.session->finish();
+  if (!g.o.dumpPath.empty() && !writeDump(*g.engine, g.o.dumpPath)) exitCode = 1;
   return exitCode;
 }
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+namespace {
+// The page's frames drive the game: one step per animation frame, on the browser's own thread. When
+// the game ends, it is torn down (the store flushed) and the page is told, to show its own screen.
+void browserFrame(void* game) {
+  auto* g = static_cast<Game*>(game);
+  if (g->session->step()) return;
+  emscripten_cancel_main_loop();
+  int code = closeGame(*g);
+  delete g;
+  EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, code);
+}
+}  // namespace
+
+int windowMain(RunOptions& o) {
+  // The session outlives this call: the options go with it.
+  auto* g = new Game(*new RunOptions(o));
+  if (int code = openGame(*g); code != 0) {
+    delete g;
+    return code;
+  }
+  g->session->begin();
+  emscripten_set_main_loop_arg(browserFrame, g, 0, /*simulate_infinite_loop=*/1);
+  return 0;
+}
+#else
+int windowMain(RunOptions& o) {
+  Game g(o);
+  if (int code = openGame(g); code != 0) return code;
+  g.session->begin();
+  while (g.session->step()) {
+  }
+  return closeGame(g);
+}
+#endif
 
 }  // namespace arcade

@@ -1,0 +1,25 @@
+# The game as a page: arcade.js, arcade.wasm and arcade.data (the scenes and the font) beside the
+# page, its manifest, service worker and icons, all in the build folder, ready to serve.
+set(WEB_LINK_FLAGS
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=4MB
+  -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sEXIT_RUNTIME=0
+  # Brings in what SDL's inline JavaScript calls (web/library.js).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=arcade_sdl_glue
+  -sEXPORTED_RUNTIME_METHODS=FS,callMain
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/scenes"
+  "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
+)
+target_link_options(arcade PRIVATE ${WEB_LINK_FLAGS})
+set_target_properties(arcade PROPERTIES SUFFIX ".js"
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/library.js")
+file(GLOB_RECURSE WEB_SCENE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*)
+set_property(TARGET arcade APPEND PROPERTY LINK_DEPENDS ${WEB_SCENE_FILES})
+
+# The page's own files, copied beside the game.
+set(WEB_PAGE_FILES index.html manifest.webmanifest sw.js page.js page.css icon.svg)
+foreach(f ${WEB_PAGE_FILES})
+  configure_file(${CMAKE_SOURCE_DIR}/web/page/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
+endforeach()
