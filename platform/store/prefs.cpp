@@ -20,6 +20,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/store/commit_sync.h"
+
 namespace arcade {
 namespace {
 
@@ -580,6 +582,7 @@ void Prefs::writeChanges() {
   changedKeys_.clear();
   clearAll_ = dirty_ = failing_ = false;
   ++flushWrites_;
+  storeCommitted();
 }
 
 const std::map<std::string, Prefs::Value>& Prefs::all() const { return values_; }
