@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/base/assert.h"  // ARCADE_ASSERT: programmer errors, logged in a release build
 #include "platform/base/log.h"
 #include "platform/services/mail_address.h"
 #include "platform/objects/registry.h"

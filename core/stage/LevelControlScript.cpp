@@ -23,9 +23,11 @@ void LevelControlScript::start() {
   levelSign = findAnyObject("LevelNumber");
   gameOverText = findAnyObject("GameOverText");
   youWinText = findAnyObject("YouWinText");
+  ARCADE_ASSERT(levelSign && gameOverText);  // the stage HUD's
   hide(gameOverText.get());
   hide(youWinText.get());
   sceneIndex = activeSceneIndex();
+  ARCADE_ASSERT(youWinText || sceneIndex > shared::buildIndex::lastChainStage);  // a chain stage shows it
   afterWin.clear();
   if (GameObject* holder = findAnyObject("NextScene"))
     if (auto* next = holder->get<nextscene>()) afterWin = next->scene;

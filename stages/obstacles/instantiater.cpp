@@ -4,7 +4,7 @@
 namespace arcade {
 
 void instantiater::Spawnobject() {
-  if (timer) instantiate(timer, timer->position, Quat::euler(timer->rotation));
+  if (ARCADE_ASSERT(timer)) instantiate(timer, timer->position, Quat::euler(timer->rotation));
   destroy(gameObject());
 }
 

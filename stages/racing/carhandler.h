@@ -29,7 +29,7 @@ public:
     float& health = self().health;
     if (other.tag == "rocket") {
       health -= 10;
-      if (healthBar && healthBar->ui) healthBar->ui->fillAmount = health / fullHealth;
+      if (ARCADE_ASSERT(healthBar && healthBar->ui)) healthBar->ui->fillAmount = health / fullHealth;
     }
     if (health <= 0) destruction();
   }
@@ -49,8 +49,8 @@ private:
     if constexpr (Self::playsDest) {
       if (Animator* a = carparent::anim.get()) a->play("dest");
     }
-    if (slowmotion)
-      if (auto* manager = slowmotion->get<timemanager>()) manager->DoSlowmotion();
+    timemanager* manager = slowmotion ? slowmotion->get<timemanager>() : nullptr;
+    if (ARCADE_ASSERT(manager)) manager->DoSlowmotion();
     if constexpr (Self::removes) Die();
   }
 };

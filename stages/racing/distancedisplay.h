@@ -17,7 +17,7 @@ public:
   float distance = 0;
 
   void update() override {
-    if (!checkpoint) return;
+    if (!ARCADE_ASSERT(checkpoint)) return;
     distance = along(checkpoint->position()) - along(gameObject()->position());
     char digits[48];
     std::snprintf(digits, sizeof digits, "%.1f", double(distance));

@@ -20,10 +20,10 @@ void pickup1::update() {
     if (inv->isFull[i]) continue;
     inv->isFull[i] = true;
     GameObject* slot = inv->slots[i].get();
-    if (itemButton && slot) {
+    if (ARCADE_ASSERT(itemButton && slot)) {
       GameObject* item = instantiate(itemButton, itemButton->position, Quat::euler(itemButton->rotation));
       item->setParent(slot, false);
-      if (item->ui && slot->ui) {
+      if (ARCADE_ASSERT(item->ui && slot->ui)) {
         item->ui->anchor = slot->ui->anchor;
         item->ui->offset = {slot->ui->offset.x + item->ui->offset.x, slot->ui->offset.y + item->ui->offset.y};
       }

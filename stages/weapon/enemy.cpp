@@ -8,7 +8,7 @@ namespace arcade {
 void enemy::start() { anim = gameObject()->animator.get(); }
 
 void enemy::update() {
-  if (healthBar && healthBar->ui) healthBar->ui->fillAmount = weapon::experience / fullHitPoints;
+  if (ARCADE_ASSERT(healthBar && healthBar->ui)) healthBar->ui->fillAmount = weapon::experience / fullHitPoints;
   if (weapon::experience > 0) return;
   weapon::experience += fullHitPoints;
   GameObject* colliderOwner = bc ? bc.get() : gameObject();

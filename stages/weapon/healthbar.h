@@ -11,7 +11,7 @@ public:
   Ref<GameObject> currentHealthbar;
 
   void start() override {
-    if (currentHealthbar) currentHealthbar->setLocalScale({hitpoint / maxHitpoint, 1, 1});
+    if (ARCADE_ASSERT(currentHealthbar)) currentHealthbar->setLocalScale({hitpoint / maxHitpoint, 1, 1});
   }
 };
 

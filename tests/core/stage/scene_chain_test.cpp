@@ -92,7 +92,7 @@ TEST(SceneChain, ASceneNamesWhereItsWinGoesInstead) {
     std::string holder = *next ? std::string(R"({"name": "NextScene", "components": [{"component": "nextscene", "scene": ")") +
                                      next + "\"}]}"
                                : "";
-    w.addScene("stage", R"({"include": ["parts/stage_hud.json"], "objects": [)" + holder + "]}");
+    w.addScene("stage", R"({"include": ["parts/stage_hud.json", "parts/rating_panel.json"], "objects": [)" + holder + "]}");
     ASSERT_TRUE(w.loadNow("stage"));
     w.runFrames(1);
     const size_t before = w.sceneLoads().size();
@@ -107,10 +107,10 @@ TEST(SceneChain, AHeadlessRunAskingForASceneOutsideTheBuildListFails) {
   test::TempDir dir;
   ASSERT_TRUE(dir.ok());
   std::filesystem::create_directories(dir.path / "parts");
-  for (const char* part : {"parts/stage_hud.json", "parts/stage_pause.json"})
+  for (const char* part : {"parts/stage_hud.json", "parts/stage_pause.json", "parts/win_text.json"})
     std::filesystem::copy_file(std::string(ARCADE_SCENE_DIR) + "/" + part, dir.path / part);
   std::ofstream(dir.path / "build.json") << R"({"scenes": ["last"]})";
-  std::ofstream(dir.path / "last.json") << R"({"include": ["parts/stage_hud.json", "parts/stage_pause.json"], "objects": []})";
+  std::ofstream(dir.path / "last.json") << R"({"include": ["parts/stage_hud.json", "parts/stage_pause.json", "parts/win_text.json"], "objects": []})";
   std::ofstream(dir.path / "win.txt") << "2 call StageController LevelControlScript.youWin\n";
   const std::string err = (dir.path / "err.txt").string();
   const std::string cmd = std::string(ARCADE_BINARY) + " --headless --scene-dir " + dir.path.string() +
