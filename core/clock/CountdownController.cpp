@@ -1,4 +1,4 @@
-// The continue countdown: freezes the player controllers once a second, counts down, and replays
+// The continue countdown: freezes the player controllers whose gates it shuts once a second, counts down, and replays
 // the stage for a coin or in free play; at 0 the stage is lost.
 #include "core/clock/CountdownController.h"
 
@@ -6,7 +6,7 @@
 
 #include "core/coins/InsertCoins.h"
 #include "core/coins/clickToContinue.h"
-#include "core/shared/players.h"
+#include "core/stage/gate.h"
 #include "core/stage/LevelControlScript.h"
 #include "core/cabinet/Bookkeeping.h"
 
@@ -16,13 +16,8 @@ namespace {
 constexpr int kPaidPlay = 0, kFreePlay = 1;
 }
 
-void CountdownController::closeGates() {
-  shared::ballmobile::input = false;
-  shared::bombboss::input = false;
-  shared::ballmobile2::input = false;
-  shared::bombstage5::input = false;
-  shared::minigamesmovement::input = false;
-}
+// The gates declared as shut by the countdown (core/stage/gate.h); the other controllers keep moving.
+void CountdownController::closeGates() { Gate::shutAll(ShutBy::Countdown); }
 
 void CountdownController::start() { hide(go.get()); }
 
@@ -39,6 +34,7 @@ std::string CountdownController::costText() {
 }
 
 void CountdownController::StartCountdown() {
+  if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->countingDown = true;
   startCoroutine("DoCountdown");
   show(go.get());
   closeGates();

@@ -1,16 +1,21 @@
-// Class-wide fields of the player controllers that the shared rules touch: each controller's input
-// gate (`input`: it reads keys, touches and buttons only while true), hit flag (`onehit`: a hazard
-// counts only while true), speed, animation handle and jump vector. A controller class inherits its
-// struct here, so `ballmobile::input` and `shared::ballmobile::input` are the same field; the continue
-// countdown and the stage-won entry reach them without depending on the stage rooms.
+// Class-wide fields of the player controllers that rooms other than the controller's own reach: the
+// walking fighter's (the race finish and the finish point), the walker's jump vector (the fall pads of
+// the stage props) and the mini-game player's speed (the difficulty menus). A controller class
+// inherits its struct here, so `ballmobile::input` and `shared::ballmobile::input` are the same
+// field; the controller registers them with its own fields. The gates the stage rules shut from
+// outside are declared beside their flags (core/stage/gate.h).
 #pragma once
-#include "platform/visuals/animation.h"
-#include "platform/base/math.h"
-#include "platform/base/ref.h"
+#include "core/stage/gate.h"
+#include "platform/game.h"
 
 namespace arcade::shared {
 
-struct ballmobile {
+// The class-wide fields of a player controller, one set for each class that names itself as
+// `Self`: its input gate, its hit flag, its walking speed, its animation handle (where hazards and
+// finishes play its states) and its jump vector, as the program starts; the controller sets them
+// when it starts. A controller of any room may take its set from here.
+template <class Self>
+struct controllerfields {
   static inline bool input = true;
   static inline bool onehit = false;
   static inline float speed = 0;
@@ -18,35 +23,19 @@ struct ballmobile {
   static inline Vec3 jump{0, 0, 0};
 };
 
-struct ballmobile2 {
-  static inline bool input = true;
-  static inline float speed = 0;
-  static inline Ref<Animator> anim;
-  static inline Vec3 jump{0, 0, 0};
-};
+// Registers a controller class's set as "Class.input" and so on.
+template <class T>
+void registerControllerFields(ClassBuilder<T>& c, bool hitFlag) {
+  c.global("input", &T::input);
+  if (hitFlag) c.global("onehit", &T::onehit);
+  c.global("speed", &T::speed);
+  c.global("anim", &T::anim);
+  c.global("jump", &T::jump);
+}
 
-struct ballstage6 {
-  static inline bool input = true;
-  static inline bool onehit = false;
-  static inline float speed = 0;
-  static inline Ref<Animator> anim;
-  static inline Vec3 jump{0, 0, 0};
-};
-
-struct bombboss {
-  static inline bool input = true;
-  static inline bool onehit = true;
-  static inline Ref<Animator> anim;
-};
-
-struct bombboss1 {
-  static inline bool input = true;
-  static inline bool onehit = true;
-  static inline Ref<Animator> anim;
-};
-
-struct bombstage5 {
-  static inline bool input = true;
+struct ballmobile : controllerfields<ballmobile> {
+  static inline const Gate inputGate{input, ShutBy::Countdown};
+  static inline const Gate hitGate{onehit, ShutBy::Win};  // a won stage takes no more hits
 };
 
 // The walker of the runner stages: its hazard closes the gate; the fall pads of the stage props read
@@ -58,10 +47,7 @@ struct ball {
 };
 
 struct minigamesmovement {
-  static inline bool input = true;
-  static inline bool onehit = false;
   static inline float speed = 0;
-  static inline Ref<Animator> anim;
 };
 
 }  // namespace arcade::shared

@@ -3,7 +3,7 @@
 
 #include "core/score/highscores.h"
 #include "core/shared/clock.h"
-#include "core/shared/players.h"
+#include "core/stage/gate.h"
 #include "core/shared/racing.h"
 #include "core/cabinet/CabinetSettings.h"
 #include "core/shared/scenes.h"
@@ -17,6 +17,7 @@ constexpr double kBonusStep = 0.12;  // seconds per converted second
 
 void LevelControlScript::start() {
   timestop = false;
+  countingDown = false;
   if (!instance) instance = this;
   else if (instance.get() != this) destroy(gameObject());
   // The two texts may start hidden, so they are looked up among hidden objects too.
@@ -43,8 +44,7 @@ void LevelControlScript::update() {
 
 void LevelControlScript::youWin() {
   timestop = true;
-  shared::ballmobile::onehit = false;
-  shared::bombboss1::onehit = false;
+  Gate::shutAll(ShutBy::Win);  // the hit flags declared as shut by a win
   float delay = 1;
   if (sceneIndex <= shared::buildIndex::lastChainStage) {
     if (levelPassed < sceneIndex) hide(levelSign.get());

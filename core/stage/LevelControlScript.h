@@ -13,7 +13,8 @@ public:
   // Scene fields.
   const ObjectTemplate* popup22 = nullptr;  // the "+22" marker of each time-bonus step
 
-  bool timestop = false;  // the stage is won
+  bool timestop = false;      // the stage is won
+  bool countingDown = false;  // the continue countdown is open
   Ref<GameObject> levelSign, gameOverText, youWinText;
   int sceneIndex = 0;
   int levelPassed = 0;

@@ -6,6 +6,16 @@
 
 namespace arcade::stage {
 
+bool inPlay() {
+  const LevelControlScript* stage = LevelControlScript::instance.get();
+  return !stage || (!stage->timestop && !stage->countingDown);
+}
+
+bool won() {
+  const LevelControlScript* stage = LevelControlScript::instance.get();
+  return stage && stage->timestop;
+}
+
 void win() {
   if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->youWin();
 }

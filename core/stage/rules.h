@@ -5,6 +5,12 @@
 
 namespace arcade::stage {
 
+// Whether the stage is in play: neither won nor stopped by the continue countdown. A controller
+// that should stand still once play is over asks this.
+bool inPlay();
+// Whether the stage is won.
+bool won();
+
 // Ends the stage as won (`LevelControlScript::youWin`).
 void win();
 // Wins in every frame in which the stage clock shows `seconds` or less: a survival stage calls it

@@ -1,14 +1,13 @@
 // bombboss: the fighter of the kicking boss stage.
 #pragma once
-#include "core/shared/players.h"
+#include "core/stage/gate.h"
 #include "stages/boss/bossfighter.h"
 
 namespace arcade {
 
-class bombboss : public bossfighter<bombboss, shared::bombboss> {
+class bombboss : public bossfighter<bombboss> {
 public:
-  static inline float speed = 2;
-  static inline Vec3 jump{0, 2, 0};
+  static inline const Gate inputGate{input, ShutBy::Countdown};
 };
 
 }  // namespace arcade

@@ -1,14 +1,13 @@
 // bombboss1: the fighter of the helicopter boss stage.
 #pragma once
-#include "core/shared/players.h"
+#include "core/stage/gate.h"
 #include "stages/boss/bossfighter.h"
 
 namespace arcade {
 
-class bombboss1 : public bossfighter<bombboss1, shared::bombboss1> {
+class bombboss1 : public bossfighter<bombboss1> {
 public:
-  static inline float speed = 2;
-  static inline Vec3 jump{0, 2, 0};
+  static inline const Gate hitGate{onehit, ShutBy::Win};  // the helicopter stops hurting at the win
 };
 
 }  // namespace arcade

@@ -3,7 +3,7 @@
 // 2 faces left); turning spins `man` half a turn, so with `man` being the player's own object a right
 // command always heads for the same side of the screen. Jumps are one impulse of `jump` × `jumpForce`
 // from a floor tagged "ground". Each controller class writes its own frame from these steps and
-// inherits its class-wide gate, speed, animation handle and jump vector through `Gate`; footing, jump
+// inherits its class-wide gate, speed, animation handle and jump vector through `Fields`; footing, jump
 // and walk step are the stage kit's.
 #pragma once
 #include "core/stage/rules.h"
@@ -12,8 +12,8 @@
 
 namespace arcade {
 
-template <class Self, class Gate>
-class duelplayer : public kit::controller<Self>, public Gate {
+template <class Self, class Fields>
+class duelplayer : public kit::controller<Self>, public Fields {
 public:
   static constexpr kit::Footing footing = kit::Footing::Ground;
   static constexpr float defaultJump = 1;
@@ -28,37 +28,37 @@ protected:
   // and the animation handle its walk plays on.
   void startPlayer(Animator* animation) {
     control = 1;
-    Gate::input = true;
+    Fields::input = true;
     this->takeBody();
-    Gate::jump = {0, 2, 0};
-    Gate::anim = animation;
-    Gate::speed = 2;
+    Fields::jump = {0, 2, 0};
+    Fields::anim = animation;
+    Fields::speed = 2;
   }
 
   // A walk step for a right (+1) or left (-1) command.
-  void command(int direction) { this->walk(facing(direction) * Gate::speed); }
+  void command(int direction) { this->walk(facing(direction) * Fields::speed); }
   void turnLeft() {
-    if (!Gate::input || left) return;
+    if (!Fields::input || left) return;
     control = 2;
     left = true;
     turned()->rotate({0, -180, 0});
   }
   void turnRight() {
-    if (!Gate::input || !left) return;
+    if (!Fields::input || !left) return;
     control = 1;
     left = false;
     turned()->rotate({0, 180, 0});
   }
   void jumpIfGrounded() {
-    if (Gate::input && this->isGrounded) this->jumpNow();
+    if (Fields::input && this->isGrounded) this->jumpNow();
   }
   // Touches in the bottom third of the screen: the left third steps one way, the rest of the width
   // the other, a fixed step per frame along the player's own x axis.
   void touchSteps() {
     const float w3 = float(input().screenWidth() / 3), h3 = float(input().screenHeight() / 3);
     for (const Touch& t : input().touches()) {
-      if (t.position.x < w3 && t.position.y < h3 && Gate::input) this->step({-kTouchStep, 0, 0});
-      if (t.position.x > w3 && t.position.y < h3 && Gate::input) this->step({kTouchStep, 0, 0});
+      if (t.position.x < w3 && t.position.y < h3 && Fields::input) this->step({-kTouchStep, 0, 0});
+      if (t.position.x > w3 && t.position.y < h3 && Fields::input) this->step({kTouchStep, 0, 0});
     }
   }
   // A controller that lasts the clock down to 10 seconds wins, in every frame from then on.

@@ -21,7 +21,7 @@ void minigamesmovement::update() {
 
 ARCADE_COMPONENT(minigamesmovement) {
   registerDuelPlayer(c);
-  c.global("jump", &minigamesmovement::jump);
+  shared::registerControllerFields(c, true);
   kit::registerHeldButtons(c);
   c.method("jumptrue", &minigamesmovement::jumptrue);
   c.method("faceleft", &minigamesmovement::faceleft);

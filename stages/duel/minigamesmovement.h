@@ -8,7 +8,11 @@
 namespace arcade {
 
 struct minigamesmovementFields : shared::minigamesmovement {
+  static inline bool input = true;
+  static inline bool onehit = false;
+  static inline Ref<Animator> anim;
   static inline Vec3 jump{0, 0, 0};
+  static inline const Gate inputGate{input, ShutBy::Countdown};
 };
 
 class minigamesmovement : public duelplayer<minigamesmovement, minigamesmovementFields>,

@@ -21,11 +21,7 @@ void p2Mainscript::update() {
 
 ARCADE_COMPONENT(p2Mainscript) {
   registerDuelPlayer(c);
-  c.global("input", &p2Mainscript::input);
-  c.global("onehit", &p2Mainscript::onehit);
-  c.global("speed", &p2Mainscript::speed);
-  c.global("anim", &p2Mainscript::anim);
-  c.global("jump", &p2Mainscript::jump);
+  shared::registerControllerFields(c, true);
 }
 
 }  // namespace arcade

@@ -2,19 +2,12 @@
 // bottom third of the screen step it and the virtual "Jump" button jumps. Lasting the clock down to
 // 10 seconds wins the stage.
 #pragma once
+#include "core/shared/players.h"
 #include "stages/duel/duelplayer.h"
 
 namespace arcade {
 
-struct p2MainscriptFields {
-  static inline bool input = true;
-  static inline bool onehit = false;
-  static inline float speed = 0;
-  static inline Ref<Animator> anim;
-  static inline Vec3 jump{0, 0, 0};
-};
-
-class p2Mainscript : public duelplayer<p2Mainscript, p2MainscriptFields> {
+class p2Mainscript : public duelplayer<p2Mainscript, shared::controllerfields<p2Mainscript>> {
 public:
   void start() override;
   void update() override;

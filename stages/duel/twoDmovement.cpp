@@ -1,13 +1,13 @@
 // twoDmovement: the mini-game walker's frame.
 #include "stages/duel/twoDmovement.h"
 
-#include "core/shared/players.h"
+#include "stages/duel/minigamesmovement.h"
 #include "stages/duel/p2Mainscript.h"
 
 namespace arcade {
 
 void twoDmovement::start() {
-  startPlayer(shared::minigamesmovement::anim.get());
+  startPlayer(minigamesmovement::anim.get());
   p2Mainscript::input = true;
 }
 
@@ -24,10 +24,7 @@ void twoDmovement::update() {
 
 ARCADE_COMPONENT(twoDmovement) {
   registerDuelPlayer(c);
-  c.global("input", &twoDmovement::input);
-  c.global("speed", &twoDmovement::speed);
-  c.global("anim", &twoDmovement::anim);
-  c.global("jump", &twoDmovement::jump);
+  shared::registerControllerFields(c, false);
 }
 
 }  // namespace arcade

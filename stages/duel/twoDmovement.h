@@ -3,18 +3,12 @@
 // lasting until the clock reads 10. Its gate is its own and nothing else closes it, so it keeps
 // answering while the continue countdown runs. It plays "walk" on player 1's animation handle.
 #pragma once
+#include "core/shared/players.h"
 #include "stages/duel/duelplayer.h"
 
 namespace arcade {
 
-struct twoDmovementFields {
-  static inline bool input = true;
-  static inline float speed = 0;
-  static inline Ref<Animator> anim;
-  static inline Vec3 jump{0, 0, 0};
-};
-
-class twoDmovement : public duelplayer<twoDmovement, twoDmovementFields> {
+class twoDmovement : public duelplayer<twoDmovement, shared::controllerfields<twoDmovement>> {
 public:
   void start() override;
   void update() override;

@@ -2,13 +2,14 @@
 // command (button or D) adds `speed2`, the left command (button or A) adds `speed3`; W jumps from any
 // contact; R reloads the stage.
 #pragma once
-#include "core/shared/players.h"
+#include "core/stage/gate.h"
 #include "stages/fighter/fighter.h"
 
 namespace arcade {
 
-class ballmobile2 : public fighter<ballmobile2, shared::ballmobile2> {
+class ballmobile2 : public fighter<ballmobile2, shared::controllerfields<ballmobile2>> {
 public:
+  static inline const Gate inputGate{input, ShutBy::Countdown};
   static inline float speed2 = 0;  // added pace of the right command
   static inline float speed3 = 0;  // added pace of the left command (negative: slower)
 

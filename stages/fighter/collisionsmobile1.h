@@ -1,12 +1,12 @@
 // collisionsmobile1: the hazard of the auto-walking stages (ballmobile2). It has no hit flag: every
 // entry is a hit, so two of them touched within the short sequence take two hearts.
 #pragma once
-#include "core/shared/players.h"
+#include "stages/fighter/ballmobile2.h"
 #include "stages/fighter/hazard.h"
 
 namespace arcade {
 
-class collisionsmobile1 : public hazard<collisionsmobile1, shared::ballmobile2> {
+class collisionsmobile1 : public hazard<collisionsmobile1, ballmobile2> {
 public:
   static inline int checkpoint = 0;  // last checkpoint reached: 0, 1 (checkpointscene2) or 2 (checkpoint3)
 

@@ -1,12 +1,12 @@
 // collisionstage6: the hazard of the standing-fighter stages (ballstage6); the fighter always goes
 // back to `point`, and a second object (`player2`) back to `pointplayer`.
 #pragma once
-#include "core/shared/players.h"
+#include "stages/fighter/ballstage6.h"
 #include "stages/fighter/hazard.h"
 
 namespace arcade {
 
-class collisionstage6 : public hazard<collisionstage6, shared::ballstage6> {
+class collisionstage6 : public hazard<collisionstage6, ballstage6> {
 public:
   static inline int checkpoint = 0;  // zeroed at start; no checkpoint trigger raises it
 

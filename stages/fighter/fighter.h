@@ -7,10 +7,11 @@
 //   hitFlag        the class has `onehit`, set when the fighter starts
 //   defaultJump    jumpForce before the scene or a floor sets it
 //
-// and inherits its class-wide gate struct from core/shared/players.h through the template. Footing,
-// jump, walk step and the held buttons are the stage kit's.
+// and inherits its class-wide fields through the template: its struct in core/shared/players.h, or
+// a set of its own from there. Footing, jump, walk step and the held buttons are the stage kit's.
 #pragma once
-#include "core/stage/LevelControlScript.h"
+#include "core/shared/players.h"
+#include "core/stage/rules.h"
 #include "platform/game.h"
 #include "stages/fighter/threeD.h"
 #include "stages/kit/controller.h"
@@ -21,50 +22,50 @@ namespace arcade {
 enum class Walking { OnCommand, Forward, None };
 using kit::Footing;
 
-template <class Self, class Gate>
-class fighter : public kit::controller<Self>, public Gate, public kit::heldbuttons {
+template <class Self, class Fields>
+class fighter : public kit::controller<Self>, public Fields, public kit::heldbuttons {
   using body = kit::controller<Self>;
 
 public:
   static constexpr Vec3 walkAxis{0, 0, 1};  // its forward axis: the stage's rightward direction
 
   void jumptrue() {
-    if (Gate::input && this->isGrounded) this->jumpNow();
+    if (Fields::input && this->isGrounded) this->jumpNow();
   }
 
   void start() override {
     releaseButtons();
-    if constexpr (Self::hitFlag) Gate::onehit = true;
-    Gate::input = true;
+    if constexpr (Self::hitFlag) Fields::onehit = true;
+    Fields::input = true;
     this->takeBody();
-    Gate::jump = {0, 2, 0};
-    Gate::anim = this->gameObject()->animator.get();
-    Gate::speed = 3;
+    Fields::jump = {0, 2, 0};
+    Fields::anim = this->gameObject()->animator.get();
+    Fields::speed = 3;
     Self::startPaces();
   }
 
   void update() override {
     this->gameObject()->setEulerAngles({0, 90, 0});
     if (keyDown(Key::R)) loadSceneAsync(activeSceneIndex());
-    if (!Gate::input) return;  // only the reload key acts while the gate is closed
+    if (!Fields::input) return;  // only the reload key acts while the gate is closed
     if constexpr (Self::walking == Walking::OnCommand) {
       if (Self::threeDKeys && threeD::three) {
-        if (moveright) this->walk(Gate::speed);
-        if (moveleft) this->walk(-Gate::speed);
-        if (key(Key::Up)) this->walk(Gate::speed);
-        if (key(Key::Down)) this->walk(-Gate::speed);
+        if (moveright) this->walk(Fields::speed);
+        if (moveleft) this->walk(-Fields::speed);
+        if (key(Key::Up)) this->walk(Fields::speed);
+        if (key(Key::Down)) this->walk(-Fields::speed);
         if (keyDown(Key::A) && this->isGrounded) this->jumpNow();
         return;
       }
-      eachHeld([this](int d) { this->walk(float(d) * Gate::speed); });
+      eachHeld([this](int d) { this->walk(float(d) * Fields::speed); });
     } else if constexpr (Self::walking == Walking::Forward) {
       // A won stage holds the runner at its goal (and the camera it carries) instead of running it off the
       // world; it stands still, so no stride carries it out of the goal and back in.
-      if (stageWon()) {
+      if (stage::won()) {
         body::playState("idle");
         return;
       }
-      this->walk(Gate::speed);
+      this->walk(Fields::speed);
       eachHeld([this](int d) { this->walk(d > 0 ? Self::speed2 : Self::speed3); });
     }
     if (keyDown(Key::W) && this->isGrounded) this->jumpNow();
@@ -72,15 +73,12 @@ public:
 
 protected:
   static void startPaces() {}
-  static bool stageWon() {
-    LevelControlScript* stage = LevelControlScript::instance.get();
-    return stage && stage->timestop;
-  }
 };
 
-// The scene field and button operations of a fighter class.
+// The class-wide fields, the scene field and the button operations of a fighter class.
 template <class T>
 void registerFighter(ClassBuilder<T>& c, bool steering) {
+  shared::registerControllerFields(c, T::hitFlag);
   kit::registerController(c);
   c.method("jumptrue", &T::jumptrue);
   if (steering) kit::registerHeldButtons(c);

@@ -57,6 +57,7 @@ ARCADE_COMPONENT(bombstage5) {
   c.field("smokeeffect", &bombstage5::smokeeffect);
   c.field("gearup", &bombstage5::gearup);
   c.field("geardown", &bombstage5::geardown);
+  c.global("input", &bombstage5::input);
   c.global("speed", &bombstage5::speed);
   c.method("gearupbutton", &bombstage5::gearupbutton);
   c.method("geardownbutton", &bombstage5::geardownbutton);

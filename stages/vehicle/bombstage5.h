@@ -4,14 +4,16 @@
 //   W up-shift (restarts the exhaust smoke), S down-shift, D / A steer, R reloads the stage; the gear
 //   buttons shift even while the gate is closed.
 #pragma once
-#include "core/shared/players.h"
+#include "core/stage/gate.h"
 #include "platform/game.h"
 #include "stages/kit/heldbuttons.h"
 
 namespace arcade {
 
-class bombstage5 : public Component, public shared::bombstage5, public kit::heldbuttons {
+class bombstage5 : public Component, public kit::heldbuttons {
 public:
+  static inline bool input = true;  // its input gate
+  static inline const Gate inputGate{input, ShutBy::Countdown};
   static inline float speed = 3;
   static constexpr float kMinSpeed = 3, kMaxSpeed = 21, kSteer = 7;
 

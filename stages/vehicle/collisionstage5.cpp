@@ -3,7 +3,7 @@
 
 #include "core/audio/musictoggle.h"
 #include "core/score/pointsrecord.h"
-#include "core/shared/players.h"
+#include "stages/vehicle/bombstage5.h"
 #include "stages/vehicle/crashanim.h"
 
 namespace arcade {
@@ -24,7 +24,7 @@ void collisionstage5::onTriggerEnter(GameObject& other) {
   startCoroutine("waiter");
 }
 
-Task collisionstage5::waiter() { return hit<shared::bombstage5>(player); }
+Task collisionstage5::waiter() { return hit<bombstage5>(player); }
 
 ARCADE_COMPONENT(collisionstage5) {
   c.field("crash", &collisionstage5::crash);

@@ -13,6 +13,14 @@
 #include "core/coins/InsertCoins.h"
 #include "core/coins/clickToContinue.h"
 #include "core/shared/players.h"
+#include "core/stage/LevelControlScript.h"
+#include "core/stage/gate.h"
+#include "stages/boss/bombboss.h"
+#include "stages/boss/bombboss1.h"
+#include "stages/duel/minigamesmovement.h"
+#include "stages/fighter/ballmobile2.h"
+#include "stages/fighter/ballstage6.h"
+#include "stages/vehicle/bombstage5.h"
 #include "tests/core/stage/stage_world.h"
 
 namespace arcade {
@@ -151,20 +159,47 @@ TEST(ClockCountdown, ASecondStartMakesTheCountFallByTwoASecond) {
   EXPECT_EQ(w.framesUntilLoad(400), 241);  // 0 after 5 s, read a frame later, the title 1 s after that
 }
 
+// A controller the shared rules have never heard of: it joins the countdown and the win by declaring
+// its gates beside its flags.
+struct newcomer {
+  static inline bool input = true;
+  static inline const Gate inputGate{input, ShutBy::Countdown};
+  static inline bool onehit = true;
+  static inline const Gate hitGate{onehit, ShutBy::Win};
+  static inline bool free = true;  // a flag with no gate declared
+};
+
+TEST(ClockCountdown, ShutsTheGatesANewControllerDeclaresAndOnlyThose) {
+  StageWorld w;
+  startStage(w);
+  newcomer::input = newcomer::onehit = newcomer::free = true;
+  Timermobile::timeLeft = 0;
+  w.e.runFrames(1);
+  EXPECT_FALSE(newcomer::input);
+  EXPECT_TRUE(newcomer::onehit);  // shut by a win, not by the countdown
+  newcomer::input = true;
+  w.e.runFrames(60);
+  EXPECT_FALSE(newcomer::input);  // again a second later
+  EXPECT_TRUE(newcomer::free);
+  LevelControlScript::instance->youWin();
+  EXPECT_FALSE(newcomer::onehit);
+  EXPECT_TRUE(newcomer::free);
+}
+
 TEST(ClockCountdown, ClosesTheFiveGatesOnceASecondAndNoOthers) {
   StageWorld w;
   startStage(w);
   auto gates = [] {
-    return std::vector<bool>{shared::ballmobile::input, shared::ballmobile2::input, shared::bombboss::input,
-                             shared::bombstage5::input, shared::minigamesmovement::input};
+    return std::vector<bool>{shared::ballmobile::input, ballmobile2::input, bombboss::input,
+                             bombstage5::input, minigamesmovement::input};
   };
   Timermobile::timeLeft = 0;
   w.e.runFrames(1);
   EXPECT_EQ(gates(), std::vector<bool>(5, false));
-  EXPECT_TRUE(shared::ballstage6::input);
-  EXPECT_TRUE(shared::bombboss1::input);
-  shared::ballmobile::input = shared::ballmobile2::input = shared::bombboss::input = true;
-  shared::bombstage5::input = shared::minigamesmovement::input = true;
+  EXPECT_TRUE(ballstage6::input);
+  EXPECT_TRUE(bombboss1::input);
+  shared::ballmobile::input = ballmobile2::input = bombboss::input = true;
+  bombstage5::input = minigamesmovement::input = true;
   w.e.runFrames(60);
   EXPECT_EQ(gates(), std::vector<bool>(5, false));
 }

@@ -8,6 +8,9 @@
 #include "core/shared/racing.h"
 #include "core/stage/LevelControlScript.h"
 #include "core/stage/leevelscript.h"
+#include "core/stage/rules.h"
+#include "core/clock/hearts.h"
+#include "stages/boss/bombboss1.h"
 #include "tests/core/stage/stage_world.h"
 
 namespace arcade {
@@ -48,7 +51,7 @@ TEST_P(StageWin, ConvertsTheClockThenLoadsTheNextStage) {
   ASSERT_EQ(Timermobile::timeLeft, 60);
   controller().youWin();
   EXPECT_FALSE(shared::ballmobile::onehit);
-  EXPECT_FALSE(shared::bombboss1::onehit);
+  EXPECT_FALSE(bombboss1::onehit);
   EXPECT_EQ(w.shown("YouWinText"), c.bonus);
   EXPECT_EQ(w.shown("LevelNumber"), !c.signHidden);
   w.e.runFrames(c.delayFrames - 1);
@@ -141,6 +144,27 @@ TEST_P(StageKeys, ENextVPrevious) {
 INSTANTIATE_TEST_SUITE_P(Stage, StageKeys,
                          ::testing::Values(KeyCase{2, Key::E, 3}, KeyCase{2, Key::V, 1},
                                            KeyCase{StageWorld::kScenes - 1, Key::E, -1}, KeyCase{0, Key::V, -1}));
+
+// Any controller may ask whether play is on: until the stage is won or the continue countdown opens.
+TEST(StageController, PlayIsOnUntilTheWinOrTheCountdown) {
+  enum class Then { Nothing, Win, TimeUp, HeartsOut, LeaveForASceneWithoutAStage };
+  struct Case { Then then; bool inPlay, won; };
+  for (const Case c : {Case{Then::Nothing, true, false}, Case{Then::Win, false, true}, Case{Then::TimeUp, false, false},
+                       Case{Then::HeartsOut, false, false}, Case{Then::LeaveForASceneWithoutAStage, true, false}}) {
+    StageWorld w;
+    w.stage(3);
+    w.load(3);
+    w.e.runFrames(1);
+    ASSERT_TRUE(stage::inPlay());
+    if (c.then == Then::Win) controller().youWin();
+    if (c.then == Then::TimeUp) Timermobile::timeLeft = 0;
+    if (c.then == Then::HeartsOut) hearts::health = 0;
+    if (c.then == Then::LeaveForASceneWithoutAStage) w.load(1);
+    w.e.runFrames(1);
+    EXPECT_EQ(stage::inPlay(), c.inPlay) << int(c.then);
+    EXPECT_EQ(stage::won(), c.won) << int(c.then);
+  }
+}
 
 TEST(StageController, SecondControllerRemovesItselfAndANewSceneRetakesTheSlot) {
   StageWorld w;

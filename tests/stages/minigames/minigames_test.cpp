@@ -5,6 +5,7 @@
 
 #include "core/clock/hearts.h"
 #include "core/shared/players.h"
+#include "stages/duel/minigamesmovement.h"
 #include "stages/duel/twoDmovement.h"
 #include "stages/minigames/sliderscript.h"
 #include "stages/minigames/sliderscript1.h"
@@ -141,7 +142,7 @@ TEST_F(DuelWorld, WalkerKeepsAnsweringDuringTheContinueCountdown) {
        true);
   hearts::health = 0;
   e.runFrames(70);
-  ASSERT_FALSE(shared::minigamesmovement::input) << "the countdown is open";
+  ASSERT_FALSE(minigamesmovement::input) << "the countdown is open";
   const float x0 = obj("Walker")->position().x;
   down(Key::D);
   e.runFrames(30);

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "core/shared/players.h"
+#include "stages/boss/bombboss1.h"
 #include "tests/support/headless_run.h"
 #include "platform/game.h"
 
@@ -142,7 +142,7 @@ TEST(HelicopterStage, MinuteOfGunfireKeepsObjectsAndMemoryFlat) {
   // Nobody dodges here, so the hazards are kept from hurting: the stage must last its minute.
   auto run = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
-      shared::bombboss1::onehit = false;
+      bombboss1::onehit = false;
       e.runFrames(1);
     }
   };
