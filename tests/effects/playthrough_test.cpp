@@ -16,6 +16,7 @@
 #include "platform/game.h"
 #include "platform/runner/runner.h"
 #include "platform/engine/ui_pointer.h"
+#include "tests/support/temp_dir.h"
 
 namespace arcade {
 namespace {
@@ -28,12 +29,10 @@ protected:
     log::setEcho(false);
     log::clear();
     registry::resetGlobals();
-    dir = fs::temp_directory_path() / ("arcade-effects-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::create_directories(dir);
+    ASSERT_TRUE(temp.ok());
   }
   void TearDown() override {
     engine.reset();
-    fs::remove_all(dir);
   }
   // Runs `frames` frames of the scene with the script, as the headless runner does.
   void play(int scene, const std::string& script, int frames) {
@@ -68,7 +67,8 @@ protected:
       if (o->name == "HPParticle" && !o->destroyed()) out.push_back(o.get());
     return out;
   }
-  fs::path dir;
+  test::TempDir temp{"arcade-effects"};
+  const fs::path& dir = temp.path;
   std::unique_ptr<Engine> engine;
 };
 

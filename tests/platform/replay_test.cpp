@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "platform/base/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace arcade {
 namespace {
@@ -42,8 +43,9 @@ TEST_P(Replay, EndsAndPutsTheSessionBack) {
   const EndCase& c = GetParam();
   log::setEcho(false);
   registry::resetGlobals();
-  char tmpl[] = "/tmp/arcade-replay-XXXXXX";
-  fs::path dir = mkdtemp(tmpl);
+  test::TempDir temp("arcade-replay");
+  ASSERT_TRUE(temp.ok());
+  const fs::path& dir = temp.path;
   std::ofstream(dir / "run.txt") << c.recording;
   {
     Engine e(EngineOptions{dir.string(), "", "", 1, 1280, 720, true});
@@ -83,7 +85,6 @@ TEST_P(Replay, EndsAndPutsTheSessionBack) {
     EXPECT_EQ(ReplayProbe::presses, c.playerKey ? 4 : 3);
     EXPECT_EQ(e.prefs().hasKey("probe"), c.playerKey);
   }
-  fs::remove_all(dir);
   log::setEcho(true);
 }
 

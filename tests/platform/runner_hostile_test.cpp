@@ -14,6 +14,7 @@
 
 #include "platform/store/prefs.h"
 #include "tests/support/silent_server.h"
+#include "tests/support/temp_dir.h"
 
 namespace arcade {
 namespace {
@@ -29,9 +30,7 @@ struct Outcome {
 class HostileRun : public ::testing::Test {
 protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/arcade-hostile-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(temp.ok());
     fs::create_directories(dir / "scenes");
     write("scenes/build.json", R"({"scenes": ["first"]})");
     // GameManager counts the launch in the store; only the store's save at exit keeps it.
@@ -41,7 +40,6 @@ protected:
       {"name": "Field", "ui": {"kind": "input"}},
       {"name": "Pass", "ui": {"kind": "input", "password": true, "offset": [0, 60]}}]})");
   }
-  void TearDown() override { fs::remove_all(dir); }
   void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel, std::ios::binary) << text; }
   std::string at(const std::string& rel) const { return (dir / rel).string(); }
   std::string base() const {
@@ -64,7 +62,8 @@ protected:
     Prefs p;
     return p.open(at("prefs.db"), [](const std::string&) {}) ? p.getInt("gameOpenCounter", 0) : -1;
   }
-  fs::path dir;
+  test::TempDir temp{"arcade-hostile"};
+  const fs::path& dir = temp.path;
 };
 
 TEST_F(HostileRun, BadArgumentsAndOddFilesEndCleanly) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/game.h"
+#include "tests/support/temp_dir.h"
 
 namespace arcade {
 namespace {
@@ -18,9 +19,7 @@ protected:
   void SetUp() override {
     log::setEcho(false);
     log::clear();
-    std::string tmpl = (fs::temp_directory_path() / "store-sharing-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(temp.ok());
     path = (dir / "prefs.db").string();
     savedWait = Prefs::openWaitMs;
     Prefs::openWaitMs = 50;
@@ -28,7 +27,6 @@ protected:
   void TearDown() override {
     Prefs::openWaitMs = savedWait;
     if (holder) sqlite3_close(holder);
-    fs::remove_all(dir);
   }
   // Another program's connection holding the store's write lock (not ours: no advisory lock).
   void holdWriteLock() {
@@ -52,7 +50,8 @@ protected:
     return v;
   }
 
-  fs::path dir;
+  test::TempDir temp{"store-sharing"};
+  const fs::path& dir = temp.path;
   std::string path;
   int savedWait = 0;
   sqlite3* holder = nullptr;

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace arcade::test {
 
 struct Outcome {
@@ -19,11 +21,7 @@ struct Outcome {
 
 class HeadlessRun {
 public:
-  HeadlessRun() {
-    char tmpl[] = "/tmp/arcade-play-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  ~HeadlessRun() { std::filesystem::remove_all(dir); }
+  HeadlessRun() = default;
   HeadlessRun(const HeadlessRun&) = delete;
   HeadlessRun& operator=(const HeadlessRun&) = delete;
 
@@ -54,7 +52,8 @@ public:
     return false;
   }
 
-  std::filesystem::path dir;
+  TempDir temp{"arcade-play"};
+  const std::filesystem::path& dir = temp.path;
 };
 
 }  // namespace arcade::test

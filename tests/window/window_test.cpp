@@ -329,7 +329,8 @@ TEST_F(WindowTest, MirroredShapesAndAShapeAroundTheCameraStillShow) {
 }
 
 TEST(WindowStart, NoDisplaySaysSoInOneLineAndSuggestsHeadless) {
-  std::string err = (fs::temp_directory_path() / ("arcade-nodisplay-" + std::to_string(getpid()))).string();
+  test::TempDir temp("arcade-nodisplay");
+  std::string err = temp.file("err.txt");
   std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(ARCADE_FIXTURE_BINARY) + " --scene-dir " +
                     kScenes + " --scene fixture --frames 1 --prefs " + err + ".db 2>" + err;
   int status = std::system(cmd.c_str());
@@ -337,8 +338,6 @@ TEST(WindowStart, NoDisplaySaysSoInOneLineAndSuggestsHeadless) {
   std::string first, rest;
   std::getline(in, first);
   std::getline(in, rest, '\0');
-  fs::remove(err);
-  fs::remove(err + ".db");
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
   EXPECT_NE(first.find("no display"), std::string::npos) << first;
   EXPECT_NE(first.find("--headless"), std::string::npos) << first;

@@ -25,6 +25,7 @@
 #include "platform/runner/runner.h"
 #include "tests/support/keys.h"
 #include "tests/support/stored_value.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 
@@ -39,12 +40,10 @@ protected:
     log::setEcho(false);
     log::clear();
     registry::resetGlobals();
-    char tmpl[] = "/tmp/arcade-cabinet-XXXXXX";
-    dir = mkdtemp(tmpl);
+    ASSERT_TRUE(temp.ok());
   }
   void TearDown() override {
     e.reset();
-    fs::remove_all(dir);
     log::setEcho(true);
   }
   // A new program run on the store in `dir`.
@@ -57,7 +56,8 @@ protected:
   }
   void seconds(float s) { e->runFrames(int(s * 60 + 0.5f)); }
 
-  fs::path dir;
+  test::TempDir temp{"arcade-cabinet"};
+  const fs::path& dir = temp.path;
   std::unique_ptr<Engine> e;
 };
 
