@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "core/shared/saturating.h"
+
 namespace arcade {
 
 namespace {
@@ -26,16 +28,12 @@ const FigureRow kFigures[Bookkeeping::Count] = {
 const char* Bookkeeping::key(Figure f) { return kFigures[f].key; }
 const char* Bookkeeping::label(Figure f) { return kFigures[f].label; }
 
-void Bookkeeping::add(Figure f, int n) {
-  prefs().setInt(key(f), count(f) + n);
-  prefs().flush();
-}
+void Bookkeeping::add(Figure f, int n) { prefs().setInt(key(f), shared::addSaturated(count(f), n)); }
 
 int Bookkeeping::count(Figure f) { return prefs().getInt(key(f), 0); }
 
 void Bookkeeping::addPlayTime(float seconds) {
   prefs().setFloat(kPlaySeconds, playSeconds() + seconds);
-  prefs().flush();
 }
 
 float Bookkeeping::playSeconds() { return prefs().getFloat(kPlaySeconds, 0); }
@@ -48,8 +46,7 @@ float Bookkeeping::averageGameSeconds() {
 void Bookkeeping::stageReached(int stage) {
   if (stage < 1 || stage > kMaxStage) return;
   std::string k = kReached + std::to_string(stage);
-  prefs().setInt(k, prefs().getInt(k, 0) + 1);
-  prefs().flush();
+  prefs().setInt(k, shared::addSaturated(prefs().getInt(k, 0), 1));
 }
 
 int Bookkeeping::stageReachedMostOften() {
@@ -62,9 +59,9 @@ int Bookkeeping::stageReachedMostOften() {
 }
 
 void Bookkeeping::cashedOut(float amount) {
+  Prefs::Batch together = prefs().batch();
   add(CashOuts);
   prefs().setFloat(kCashedOut, cashedOutTotal() + amount);
-  prefs().flush();
 }
 
 float Bookkeeping::cashedOutTotal() { return prefs().getFloat(kCashedOut, 0); }
@@ -76,7 +73,6 @@ void Bookkeeping::reset() {
   prefs().deleteKey(kPlaySeconds);
   prefs().deleteKey(kCashedOut);
   for (int s = 1; s <= kMaxStage; ++s) prefs().deleteKey(kReached + std::to_string(s));
-  prefs().flush();
 }
 
 std::string Bookkeeping::clock(float seconds) {

@@ -1,5 +1,7 @@
 // Bookkeeping: the figures of a commercial cabinet, kept in the preferences store under keys of their
-// own and flushed as they change, so a killed game loses none of them.
+// own. The engine saves the store at the end of every frame, so a killed game loses at most the
+// frame it was killed in; an entry that goes with a change of the credits or the earnings is made by
+// Credits, in the same transaction as that change.
 #pragma once
 #include <string>
 

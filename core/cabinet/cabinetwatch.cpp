@@ -10,6 +10,7 @@
 #include "core/menus/stagepause.h"
 #include "core/score/highscores.h"
 #include "core/score/pointsnotdestroy.h"
+#include "core/shared/saturating.h"
 
 namespace arcade {
 
@@ -75,7 +76,7 @@ void cabinetwatch::endGame(int to) {
   Bookkeeping::addPlayTime(gameSeconds);
   Bookkeeping::stageReached(gameStage);
   gameSeconds = 0;
-  int score = int(gameScore);
+  const int score = shared::toIntSaturated(gameScore);  // a scripted score may lie beyond an int
   if (HighScores::qualifies(score)) {
     initialsentry::score = score;
     initialsentry::after = to;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/coins/Credits.h"
 #include "core/coins/InsertCoins.h"
 #include "core/coins/clickToContinue.h"
 #include "core/stage/gate.h"
@@ -58,7 +59,6 @@ void CountdownController::update() {
 }
 
 void CountdownController::replay() {
-  Bookkeeping::add(Bookkeeping::Continues);
   hide(go.get());
   loadScene(activeSceneName());
 }
@@ -66,16 +66,16 @@ void CountdownController::replay() {
 void CountdownController::continuebutton() {
   if (InsertCoins::Coins < 0) return;
   if (clickToContinue::freeplayon == kFreePlay) {
+    Bookkeeping::add(Bookkeeping::Continues);  // booked without a coin
     replay();
-  } else if (InsertCoins::Coins >= 1 && clickToContinue::freeplayon == kPaidPlay) {
-    --InsertCoins::Coins;
+  } else if (clickToContinue::freeplayon == kPaidPlay && Credits::spend(Credits::Reason::Continue)) {
     replay();
   }
   // No coin in paid play, or no play mode chosen: the countdown runs on.
 }
 
 Task CountdownController::coinminus() {
-  --InsertCoins::Coins;
+  Credits::spendAnyway(Credits::Reason::Continue);
   co_await wait(0.2f);
   replay();
 }

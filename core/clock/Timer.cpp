@@ -1,7 +1,7 @@
 // The 100-second clocks and their registration.
 #include "core/clock/Timer.h"
 
-#include "core/coins/InsertCoins.h"
+#include "core/coins/Credits.h"
 
 namespace arcade {
 
@@ -15,10 +15,7 @@ void HundredSecondClock<Self, MovesPlayer>::update() {
       if (player && point) player->setPosition(point->position());
     }
   }
-  if (keyDown(Key::V) && InsertCoins::Coins >= 1 && timeLeft <= 1) {
-    --InsertCoins::Coins;
-    Scene2();
-  }
+  if (keyDown(Key::V) && timeLeft <= 1 && Credits::spend(Credits::Reason::Replay)) Scene2();
 }
 
 template class HundredSecondClock<Timer, true>;

@@ -1,8 +1,7 @@
 // AdControler: keeps the first controller across scenes and starts the advertising service.
 #include "core/coins/AdControler.h"
 
-#include "core/coins/InsertCoins.h"
-#include "core/cabinet/Bookkeeping.h"
+#include "core/coins/Credits.h"
 
 namespace arcade {
 
@@ -26,10 +25,7 @@ void AdControler::PlayRewardedVideoAd() {
 }
 
 void AdControler::HandleShowResult(ShowResult result) {
-  if (result == ShowResult::Finished) {
-    InsertCoins::Coins += rewardCoins;
-    Bookkeeping::add(Bookkeeping::Adverts);
-  }
+  if (result == ShowResult::Finished) Credits::add(rewardCoins, Credits::Reason::Advert);
 }
 
 ARCADE_COMPONENT(AdControler) {

@@ -1,7 +1,8 @@
 // InsertCoins: loads the credits from the store, counts the C key, refills an empty count, caps it.
 #include "core/coins/InsertCoins.h"
-#include "core/cabinet/Bookkeeping.h"
+
 #include "core/cabinet/CabinetSettings.h"
+#include "core/coins/Credits.h"
 
 #include <algorithm>
 
@@ -15,23 +16,17 @@ void InsertCoins::start() {
 }
 
 void InsertCoins::update() {
+  // Every change of the count goes to the store as it is made (Credits); this write carries a count a
+  // script or a dump's reader set directly. The engine saves the store at the end of the frame.
   prefs().setInt("Coins", Coins);
-  prefs().flush();
   setText(coinscounter.get(), formatNumber(Coins));
   if (keyDown(Key::C)) {
-    ++Coins;
-    Bookkeeping::add(Bookkeeping::CoinsInserted);
+    Credits::add(1, Credits::Reason::CoinInserted);
     if (tick) tick->play();
   }
-  if (Coins <= 0) Coins = CabinetSettings::refills() ? refill : 0;  // on location credits are bought, not given
-  if (Coins >= maxCoins) Coins = maxCoins;
-}
-
-// A coin spent after this frame's update (the coin screen's keys, the P key, a sequence) is stored
-// before the scene load at the end of the frame; the next scene's counter starts from the store.
-void InsertCoins::lateUpdate() {
-  prefs().setInt("Coins", Coins);
-  prefs().flush();
+  // On location credits are bought, not given: an empty counter stays at 0 there.
+  if (Coins <= 0) Credits::settle(CabinetSettings::refills() ? refill : 0, Credits::Reason::Refill);
+  if (Coins > maxCoins) Credits::settle(maxCoins, Credits::Reason::Cap);
 }
 
 ARCADE_COMPONENT(InsertCoins) {

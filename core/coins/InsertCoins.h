@@ -1,4 +1,5 @@
-// InsertCoins: the coin counter; clamps the credits and stores them every frame.
+// InsertCoins: the coin counter; shows the credits, takes coins on the C key, refills an empty count
+// and caps it. The credits change through Credits.
 #pragma once
 #include "platform/game.h"
 
@@ -16,7 +17,6 @@ public:
 
   void start() override;
   void update() override;
-  void lateUpdate() override;
 };
 
 }  // namespace arcade

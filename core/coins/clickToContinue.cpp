@@ -2,7 +2,7 @@
 #include "core/coins/clickToContinue.h"
 
 #include "core/audio/zuvevozedited.h"
-#include "core/coins/InsertCoins.h"
+#include "core/coins/Credits.h"
 #include "core/score/pointsnotdestroy.h"
 #include "core/cabinet/Bookkeeping.h"
 #include "core/cabinet/CabinetSettings.h"
@@ -25,15 +25,13 @@ void clickToContinue::update() {
     freeplayon = freePlay;
     Bookkeeping::add(Bookkeeping::FreePlays);
     loadScene(kFirstStage);
-  } else if (keyDown(Key::U) && InsertCoins::Coins >= 1) {
-    --InsertCoins::Coins;
-    Bookkeeping::add(Bookkeeping::PaidPlays);
+  } else if (keyDown(Key::U) && Credits::spend(Credits::Reason::PaidPlay)) {
     // The coin just paid makes this a paid game: its continue and its closing on the end screen count.
     freeplayon = paidPlay;
     loadScene(kFirstStage);
   }
   if (keyDown(Key::J)) {
-    if (InsertCoins::Coins >= 1 && !CabinetSettings::freePlay()) --InsertCoins::Coins;
+    if (!CabinetSettings::freePlay()) Credits::spend(Credits::Reason::MenuEntry);
     loadScene(kMenuScene);
   }
 }
@@ -43,8 +41,8 @@ void clickToContinue::click(int /*ChangeToScene*/) {
     loadScene(kMenuScene);
     return;
   }
-  if (InsertCoins::Coins >= 1) loadScene(kMenuScene);
-  --InsertCoins::Coins;
+  if (Credits::left() >= 1) loadScene(kMenuScene);
+  Credits::spendAnyway(Credits::Reason::MenuEntry);
 }
 
 ARCADE_COMPONENT(clickToContinue) {

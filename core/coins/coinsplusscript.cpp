@@ -1,11 +1,11 @@
 // coinsplusscript: ten coins per press of the bonus button.
 #include "core/coins/coinsplusscript.h"
 
-#include "core/coins/InsertCoins.h"
+#include "core/coins/Credits.h"
 
 namespace arcade {
 
-void coinsplusscript::addcoins() { InsertCoins::Coins += bonusCoins; }
+void coinsplusscript::addcoins() { Credits::add(bonusCoins, Credits::Reason::Bonus); }
 
 ARCADE_COMPONENT(coinsplusscript) { c.method("addcoins", &coinsplusscript::addcoins); }
 

@@ -1,9 +1,8 @@
 // p1wins: the buttons and the U key of the end and cash-out screens.
 #include "core/coins/p1wins.h"
 
-#include "core/coins/cash.h"
+#include "core/coins/Credits.h"
 #include "core/coins/clickToContinue.h"
-#include "core/cabinet/Bookkeeping.h"
 #include "core/shared/scenes.h"
 
 namespace arcade {
@@ -13,20 +12,13 @@ constexpr int kTitle = shared::buildIndex::title, kHighCashout = shared::buildIn
               kMail = shared::buildIndex::mail;
 }
 
-void p1wins::storeEarnings(float value) {
-  prefs().setFloat("earnings", value);
-  // A counter on this screen writes its field back to the store every frame; it must carry the
-  // new value, or the change would be written over before the next scene reads it.
-  cash::earnings = value;
-}
-
 void p1wins::update() {
   if (keyDown(Key::U)) loadScene(kTitle);
 }
 
 void p1wins::play() {
   if (clickToContinue::freeplayon == clickToContinue::paidPlay) {
-    storeEarnings(prefs().getFloat("earnings", 0) + paidGameEarnings);
+    Credits::earn(paidGameEarnings, Credits::Reason::GameClosed);
     loadScene(kTitle);
   } else if (clickToContinue::freeplayon == clickToContinue::freePlay) {
     startCoroutine("free");
@@ -39,12 +31,7 @@ Task p1wins::free() {
 }
 
 void p1wins::proceed() {
-  float earnings = prefs().getFloat("earnings", 0);
-  // Only earnings that are there are paid out.
-  if (earnings >= payout) {
-    storeEarnings(earnings - payout);
-    Bookkeeping::cashedOut(payout);
-  }
+  Credits::cashOut(payout);  // only earnings that are there are paid out
   loadScene(kTitle);
 }
 

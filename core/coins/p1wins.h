@@ -18,9 +18,6 @@ public:
   void backbutton();
   void proceed();
   Task free();
-
-private:
-  static void storeEarnings(float value);
 };
 
 }  // namespace arcade

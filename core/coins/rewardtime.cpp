@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "core/coins/InsertCoins.h"
+#include "core/coins/Credits.h"
 #include "core/coins/cash.h"
 #include "core/coins/clickToContinue.h"
 #include "core/cabinet/Bookkeeping.h"
@@ -84,8 +84,7 @@ void rewardtime::update() {
 void rewardtime::chestClick() {
   lastChestOpen = nowTicks();
   prefs().setString("LastChestOpen", std::to_string(lastChestOpen));
-  InsertCoins::Coins += chestCoins;
-  Bookkeeping::add(Bookkeeping::Chests);
+  Credits::add(chestCoins, Credits::Reason::Chest);
   setInteractable(false);
 }
 
@@ -97,27 +96,22 @@ void rewardtime::freeplay() {
 
 void rewardtime::play() {
   if (startsFree(kFirstStage)) return;
-  if (InsertCoins::Coins < 1) return;
+  if (!Credits::spend(Credits::Reason::PaidPlay)) return;
   clickToContinue::freeplayon = clickToContinue::paidPlay;
-  --InsertCoins::Coins;
-  Bookkeeping::add(Bookkeeping::PaidPlays);
   loadScene(kFirstStage);
 }
 
 void rewardtime::minigames() {
   if (startsFree(kFirstMiniGame)) return;
-  if (InsertCoins::Coins < 1) return;
+  if (!Credits::spend(Credits::Reason::PaidPlay)) return;
   clickToContinue::freeplayon = clickToContinue::paidPlay;
-  --InsertCoins::Coins;
-  Bookkeeping::add(Bookkeeping::PaidPlays);
   loadScene(kFirstMiniGame);
 }
 
 void rewardtime::multiplayers() {
   if (startsFree(kFirstMiniGame)) return;
   clickToContinue::freeplayon = clickToContinue::paidPlay;
-  --InsertCoins::Coins;
-  Bookkeeping::add(Bookkeeping::PaidPlays);
+  Credits::spendAnyway(Credits::Reason::PaidPlay);
   loadScene(kFirstMiniGame);
 }
 

@@ -1,7 +1,7 @@
 // menubuttons: menu operations on the scene, the coins, the score, the volume and the time scale.
 #include "core/menus/menubuttons.h"
 
-#include "core/coins/InsertCoins.h"
+#include "core/coins/Credits.h"
 #include "core/score/highscores.h"
 #include "core/score/pointsnotdestroy.h"
 
@@ -12,7 +12,7 @@ void menubuttons::start() { gamepause = false; }
 void menubuttons::update() {
   if (keyDown(Key::P)) {
     loadScene(activeSceneName());
-    --InsertCoins::Coins;
+    Credits::spendAnyway(Credits::Reason::Replay);
   }
 }
 
@@ -24,9 +24,8 @@ void menubuttons::PauseGame() {
 }
 
 void menubuttons::ContinueGame() {
-  if (InsertCoins::Coins < 1) return;
+  if (!Credits::spend(Credits::Reason::Replay)) return;
   loadScene(activeSceneName());
-  --InsertCoins::Coins;
   highscores::highscore = 0;
 }
 

@@ -281,7 +281,9 @@ void Engine::frame(double unscaledSeconds) {
   each(guiUsers_, [](Component& c) { c.onGUI(); });
 
   endOfFrame();
-  prefs_->retryPending();  // a save the store refused while another program held it
+  // The frame's changes are saved once, together; a save the store refused while another program
+  // held it is tried again here.
+  prefs_->flush();
   inFrame_ = false;
 }
 

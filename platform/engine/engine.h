@@ -14,7 +14,8 @@
 //   8. the timer queue: timed sequences whose wait is over, due delayed calls, delayed destroys
 //   9. lateUpdate()
 //  10. onGUI()
-//  11. end of frame: deferred destroys, then the scene load requested in the frame
+//  11. end of frame: deferred destroys, then the scene load requested in the frame; the store saves
+//      the frame's changes in one transaction
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -491,11 +491,21 @@ void Prefs::deleteAll() {
 
 void Prefs::flush() {
   if (!dirty_) return;
+  if (batchDepth_ > 0) {
+    flushHeld_ = true;
+    return;
+  }
   writeChanges();
 }
 
 void Prefs::retryPending() {
-  if (dirty_ && failing_) writeChanges();
+  if (dirty_ && failing_ && batchDepth_ == 0) writeChanges();
+}
+
+void Prefs::endBatch() {
+  if (--batchDepth_ > 0 || !flushHeld_) return;
+  flushHeld_ = false;
+  flush();
 }
 
 void Prefs::writeChanges() {

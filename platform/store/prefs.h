@@ -53,9 +53,26 @@ public:
   // Saves the changes in one transaction. It never waits for a lock: while another program holds
   // the store the changes stay pending and retryPending() (the engine calls it every frame) saves
   // them once it is free. A key another program changed meanwhile keeps that program's value.
+  // Inside a batch a flush waits for the end of the outermost batch (see Batch).
   void flush();
   void retryPending();
   bool pending() const { return dirty_; }
+
+  // Changes that belong together: while a Batch lives, every flush asked for is held, and when the
+  // outermost one ends the changes made meanwhile are saved in one transaction if a flush was asked
+  // for (else they wait for the next flush). So no flush, wherever it comes from, can save one part
+  // of a batch without the rest.
+  class Batch {
+  public:
+    explicit Batch(Prefs& prefs) : prefs_(prefs) { ++prefs_.batchDepth_; }
+    ~Batch() { prefs_.endBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+  private:
+    Prefs& prefs_;
+  };
+  Batch batch() { return Batch(*this); }
 
   enum class Type { Int, Float, String };
   struct Value {
@@ -76,6 +93,7 @@ private:
   void set(const std::string& key, Value v);
   void writeChanges();
   void warn(const std::string& line) const;
+  void endBatch();
 
   bool takeLock(const std::string& path);
   bool readRow(const std::string& key, std::optional<Value>& out, std::string& err);
@@ -88,6 +106,8 @@ private:
   std::set<std::string> changedKeys_;  // set or deleted since the last flush
   bool clearAll_ = false;              // deleteAll() since the last flush
   bool dirty_ = false;
+  int batchDepth_ = 0;
+  bool flushHeld_ = false;             // a flush was asked for inside the open batch
   bool strayRows_ = false;             // rows in the file that could not be read as a value
   bool failing_ = false;               // the last flush failed; warned once until one succeeds
   std::uint64_t flushWrites_ = 0;

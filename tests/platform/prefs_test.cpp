@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/stored_value.h"
 #include "tests/support/temp_dir.h"
 
 namespace arcade {
@@ -262,6 +263,40 @@ TEST_F(PrefsFile, UnchangedValuesAndCleanFlushesWriteNothing) {
   p.deleteAll();
   p.flush();
   EXPECT_EQ(p.flushWrites(), 4u);
+}
+
+// A batch's changes reach the file together: a flush asked for inside it, however deep, waits for
+// the end of the outermost batch, and a batch nobody flushed leaves its changes pending.
+TEST_F(PrefsFile, ABatchIsSavedWholeWhenItsOutermostScopeEnds) {
+  Prefs p;
+  ASSERT_TRUE(p.open(path));
+  auto stored = [&](const char* key) { return test::storedNumber(path, key).value_or(-1); };  // as another program reads it
+
+  {
+    Prefs::Batch outer = p.batch();
+    p.setInt("Coins", 11);
+    p.flush();
+    {
+      Prefs::Batch inner = p.batch();
+      p.setInt("books.coins", 1);
+      p.flush();
+      p.retryPending();
+    }
+    EXPECT_EQ(p.flushWrites(), 0u) << "an inner batch saved a part of the outer one";
+    EXPECT_EQ(stored("Coins"), -1);
+  }
+  EXPECT_EQ(p.flushWrites(), 1u);
+  EXPECT_EQ(stored("Coins"), 11);
+  EXPECT_EQ(stored("books.coins"), 1);
+
+  {
+    Prefs::Batch unflushed = p.batch();
+    p.setInt("Coins", 12);
+  }
+  EXPECT_EQ(p.flushWrites(), 1u);
+  EXPECT_TRUE(p.pending());
+  p.flush();
+  EXPECT_EQ(stored("Coins"), 12);
 }
 
 TEST_F(PrefsFile, CreatesMissingFolders) {
