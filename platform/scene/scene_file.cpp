@@ -492,7 +492,7 @@ struct Reader {
     const json* part = &j;
     const json* colors = nullptr;
     if (j.isObject()) {
-      onlyKeys(c, j, {"part", "colors"});
+      onlyKeys(c, j, {"part", "colors", "position", "rotation", "scale"});
       part = j.find("part");
       colors = j.find("colors");
       if (!part) c.fail("a model names its \"part\"");
@@ -504,13 +504,15 @@ struct Reader {
     if (!found) c.fail("no part named \"" + name + "\" (a template read before this object)");
     ObjectTemplate& m = o.children.emplace_back(*found);
     m.name = "Model";
+    if (j.isObject()) {  // where the model sits in the object, if not where the part puts it
+      readIf(c, j, "position", m.position, vec3);
+      readIf(c, j, "rotation", m.rotation, vec3);
+      readIf(c, j, "scale", m.scale, vec3);
+    }
     if (colors) {
       if (!colors->isObject()) c.fail("\"colors\" must map shape names to colours");
-      for (const JsonMember& cm : colors->members()) {
-        ObjectTemplate* shape = findPart(m, cm.key);
-        if (!shape || !shape->render) c.fail("the part has no shape named \"" + std::string(cm.key) + "\"");
-        shape->render->color = color(c, cm.value);
-      }
+      for (const JsonMember& cm : colors->members())
+        if (!recolor(m, cm.key, color(c, cm.value))) c.fail("the part has no shape named \"" + std::string(cm.key) + "\"");
     }
     if (!m.animation) return;
     if (o.animation)
@@ -529,10 +531,14 @@ struct Reader {
     m.animation.reset();
   }
 
-  static ObjectTemplate* findPart(ObjectTemplate& t, std::string_view name) {
-    for (ObjectTemplate& ch : t.children) if (ch.name == name) return &ch;
-    for (ObjectTemplate& ch : t.children) if (ObjectTemplate* g = findPart(ch, name)) return g;
-    return nullptr;
+  // Every shape of that name in the copy (a pair of limbs may share one) takes the colour.
+  static bool recolor(ObjectTemplate& t, std::string_view name, Color to) {
+    bool any = false;
+    for (ObjectTemplate& ch : t.children) {
+      if (ch.name == name && ch.render) { ch.render->color = to; any = true; }
+      any = recolor(ch, name, to) || any;
+    }
+    return any;
   }
 
   ComponentDesc component(Context c, const json& j) {
