@@ -51,7 +51,11 @@ Task CountdownController::DoCountdown() {
 
 void CountdownController::update() {
   setText(countdown.get(), formatNumber(seconds));
-  if (GameObject* panel = go.get(); panel && panel->activeInHierarchy()) setText(cost.get(), costText());
+  if (GameObject* panel = go.get(); panel && panel->activeInHierarchy()) {
+    setText(cost.get(), costText());
+    // A cabinet without a touch screen continues by key (a pad's A sends Return too).
+    if (keyDown(Key::Return)) continuebutton();
+  }
   if (seconds <= 0) {
     if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->youLose();
     hide(go.get());

@@ -22,7 +22,7 @@ public:
   // "Continue: 1 credit (10 left)", or what free play and an empty slot mean.
   static std::string costText();
   Task DoCountdown();
-  // The Continue button.
+  // The Continue button, and Return while the panel shows.
   void continuebutton();
   Task coinminus();
 

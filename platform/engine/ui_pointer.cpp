@@ -672,6 +672,8 @@ void UiPointers::route(Engine& engine, float w, float h) {
       lifted(engine, p.key, done, p.x, p.y);
     }
   }
+  const bool pointerUsed = std::any_of(now.begin(), now.end(), [](const Pointer& p) { return p.began; });
+  focus_.route(engine, layout_, pointerUsed);
 }
 
 void UiPointers::lifted(Engine& engine, int key, const Held& held, float x, float y) {

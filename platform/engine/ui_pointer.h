@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/ref.h"
+#include "platform/engine/ui_focus.h"
 #include "platform/ui/ui.h"
 
 namespace arcade {
@@ -103,13 +104,16 @@ class UiPointers {
 public:
   // After a frame: lays the UI out, raises the main camera's picture above the band the bottom
   // buttons take (Camera::lift), hit-tests this frame's pointer events against the shown buttons (only
-  // Skip while an advert shows) and queues the presses, releases and clicks.
+  // Skip while an advert shows) and queues the presses, releases and clicks; then the focus keys.
   void route(Engine& engine, float screenW, float screenH);
 
   // The display's density in dots per inch of window units (0 when unknown), from the window.
   void setDisplayDpi(float dpi) { dpi_ = dpi; }
   // Where this frame's elements lie (arranged by route).
   const UiLayout& layout() const { return layout_; }
+  // The keyboard and gamepad focus, routed after the pointers.
+  const UiFocus& focus() const { return focus_; }
+  UiFocus& focus() { return focus_; }
 
   // Whether a pointer is down on it now (for drawing it pressed).
   bool pressing(const GameObject* button) const;
@@ -142,6 +146,7 @@ private:
   bool touchSeen_ = false;  // a finger has touched the screen: targets take a finger's size from then on
   float dpi_ = 0;
   UiLayout layout_;
+  UiFocus focus_;
 };
 
 }  // namespace arcade

@@ -10,7 +10,7 @@ const char* const kKeyNames[] = {
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R",
     "S", "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
     "Up", "Down", "Left", "Right", "Space", "Return", "Escape", "LeftShift",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "Tab"};
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == size_t(Key::Count));
 }  // namespace
 
@@ -23,6 +23,7 @@ std::optional<Key> keyFromName(const std::string& name) {
 const char* keyName(Key key) { return kKeyNames[int(key)]; }
 
 void Input::beginFrame() {
+  asked_.fill(false);
   down_.fill(false);
   up_.fill(false);
   mouseDown_.fill(false);
@@ -90,6 +91,12 @@ void Input::beginFrame() {
 
 float Input::axis(const std::string& name) const {
   if (auto it = axisOverride_.find(name); it != axisOverride_.end() && it->second != 0) return it->second;
+  // Both keys of each direction are asked, whichever is held.
+  if (name == "Horizontal") {
+    for (Key k : {Key::A, Key::D, Key::Left, Key::Right}) ask(k);
+  } else if (name == "Vertical") {
+    for (Key k : {Key::W, Key::S, Key::Up, Key::Down}) ask(k);
+  }
   if (name == "Horizontal")
     return float((key(Key::D) || key(Key::Right)) - (key(Key::A) || key(Key::Left)));
   if (name == "Vertical")

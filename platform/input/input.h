@@ -15,7 +15,7 @@ enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
   Up, Down, Left, Right, Space, Return, Escape, LeftShift,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Tab,
   Count
 };
 
@@ -58,10 +58,11 @@ public:
   void beginFrame();
   void setScreen(int w, int h) { screenW_ = w; screenH_ = h; }
 
-  // Game side.
-  bool key(Key k) const { return held_[int(k)]; }
-  bool keyDown(Key k) const { return down_[int(k)]; }
-  bool keyUp(Key k) const { return up_[int(k)]; }
+  // Game side. Every key the game asks about in a frame is noted as meaning something on the screen
+  // (asked), so the engine's own uses of keys (moving the UI focus) give way to it.
+  bool key(Key k) const { return ask(k), held_[int(k)]; }
+  bool keyDown(Key k) const { return ask(k), down_[int(k)]; }
+  bool keyUp(Key k) const { return ask(k), up_[int(k)]; }
   bool anyKey() const { return heldCount_ > 0; }
   bool anyKeyDown() const { return anyDown_; }
   bool mouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld_[b]; }
@@ -79,7 +80,15 @@ public:
   int screenHeight() const { return screenH_; }
   bool cursorLocked = false;
 
+  // Engine side: whether the game asked about the key since the snapshot, and the key's state read
+  // without asking.
+  bool asked(Key k) const { return asked_[int(k)]; }
+  bool peekDown(Key k) const { return down_[int(k)]; }
+  bool peekHeld(Key k) const { return held_[int(k)]; }
+
 private:
+  void ask(Key k) const { asked_[int(k)] = true; }
+  mutable std::array<bool, size_t(Key::Count)> asked_{};
   std::vector<InputEvent> pending_;
   std::array<bool, size_t(Key::Count)> held_{}, down_{}, up_{};
   int heldCount_ = 0;

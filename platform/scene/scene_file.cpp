@@ -159,7 +159,7 @@ UIElement uiElement(Context c, const json& j) {
   c.field = "ui";
   onlyKeys(c, j, {"kind", "anchor", "offset", "size", "text", "placeholder", "password", "font", "color",
                   "background", "sprite", "fill", "angle", "pivot", "interactable", "onClick", "onDown", "onUp", "value", "min",
-                  "max", "onChange", "stretch", "stack"});
+                  "max", "onChange", "stretch", "stack", "back"});
   UIElement e;
   std::string kind = j.contains("kind") ? str(c, j["kind"]) : "text";
   static const std::pair<const char*, UIKind> kKinds[] = {{"text", UIKind::Text}, {"image", UIKind::Image},
@@ -183,6 +183,7 @@ UIElement uiElement(Context c, const json& j) {
   readIf(c, j, "angle", e.angle, num);
   readIf(c, j, "pivot", e.pivot, vec2);
   readIf(c, j, "interactable", e.interactable, boolean);
+  readIf(c, j, "back", e.back, boolean);
   readIf(c, j, "value", e.value, num);
   readIf(c, j, "min", e.minValue, num);
   readIf(c, j, "max", e.maxValue, num);

@@ -51,6 +51,7 @@ struct UIElement {
   Vec2 pivot{0.5f, 0.5f};
   // Buttons.
   bool interactable = true;
+  bool back = false;         // the screen's way back: the back key (Escape) presses it
   UICall onClick;            // pressed (mouse/touch released over it)
   UICall onDown, onUp;       // steering buttons: held while pressed
   bool held = false;

@@ -9,12 +9,13 @@ constexpr Sint16 kStickOn = 16000, kStickOff = 8000;  // a stick direction holds
 // Stick directions are sources of their own, after the buttons.
 enum StickSource { StickLeft = SDL_CONTROLLER_BUTTON_MAX, StickRight, StickUp, StickDown };
 
-std::vector<Key> directionKeys(int source) {
+std::vector<Key> directionKeys(int source, bool menu) {
+  auto keys = [menu](Key letter, Key arrow) { return menu ? std::vector<Key>{arrow} : std::vector<Key>{letter, arrow}; };
   switch (source) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: case StickLeft: return {Key::A, Key::Left};
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: case StickRight: return {Key::D, Key::Right};
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: case StickUp: return {Key::W, Key::Up};
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: case StickDown: return {Key::S, Key::Down};
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: case StickLeft: return keys(Key::A, Key::Left);
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: case StickRight: return keys(Key::D, Key::Right);
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: case StickUp: return keys(Key::W, Key::Up);
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: case StickDown: return keys(Key::S, Key::Down);
     default: return {};
   }
 }
@@ -24,24 +25,29 @@ Gamepads::~Gamepads() {
   for (auto& [id, p] : pads_) SDL_GameControllerClose(p.controller);
 }
 
-std::vector<Key> Gamepads::keysFor(SDL_GameControllerButton b) {
-  switch (b) {
-    case SDL_CONTROLLER_BUTTON_A: return {Key::W, Key::Return};
-    case SDL_CONTROLLER_BUTTON_B: return {Key::S};
+std::vector<Key> Gamepads::keysFor(int source, bool menu) {
+  switch (source) {
+    case SDL_CONTROLLER_BUTTON_A: return menu ? std::vector<Key>{Key::Return} : std::vector<Key>{Key::W, Key::Return};
+    case SDL_CONTROLLER_BUTTON_B: return {menu ? Key::Escape : Key::S};
     case SDL_CONTROLLER_BUTTON_X: return {Key::Q};
     case SDL_CONTROLLER_BUTTON_Y: return {Key::R};
     case SDL_CONTROLLER_BUTTON_START: return {Key::C};
     case SDL_CONTROLLER_BUTTON_BACK: return {Key::Escape};
     case SDL_CONTROLLER_BUTTON_GUIDE: return {Key::F2};
-    default: return directionKeys(b);
+    default: return directionKeys(source, menu);
   }
 }
 
-void Gamepads::press(Pad& p, int source, const std::vector<Key>& keys, bool down, std::vector<InputEvent>& out) {
-  int& n = p.held[source];
-  if (down == (n > 0)) return;
-  n = down ? 1 : 0;
-  for (Key k : keys) out.push_back(down ? InputEvent::keyDown(k) : InputEvent::keyUp(k));
+void Gamepads::press(Pad& p, int source, bool down, std::vector<InputEvent>& out) {
+  auto held = p.held.find(source);
+  if (down == (held != p.held.end())) return;
+  if (down) {
+    std::vector<Key>& keys = p.held[source] = keysFor(source, menu_);
+    for (Key k : keys) out.push_back(InputEvent::keyDown(k));
+  } else {
+    for (Key k : held->second) out.push_back(InputEvent::keyUp(k));
+    p.held.erase(held);
+  }
 }
 
 bool Gamepads::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
@@ -58,10 +64,7 @@ bool Gamepads::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       auto it = pads_.find(e.cdevice.which);
       if (it == pads_.end()) return true;
       // Whatever the pad held is let go, so no key stays down after it is pulled out.
-      for (int source = 0; source < StickDown + 1; ++source) {
-        auto keys = source < SDL_CONTROLLER_BUTTON_MAX ? keysFor(SDL_GameControllerButton(source)) : directionKeys(source);
-        press(it->second, source, keys, false, out);
-      }
+      for (int source = 0; source < StickDown + 1; ++source) press(it->second, source, false, out);
       SDL_GameControllerClose(it->second.controller);
       pads_.erase(it);
       return true;
@@ -71,7 +74,7 @@ bool Gamepads::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       auto it = pads_.find(e.cbutton.which);
       if (it == pads_.end()) return true;
       auto b = SDL_GameControllerButton(e.cbutton.button);
-      press(it->second, b, keysFor(b), e.type == SDL_CONTROLLERBUTTONDOWN, out);
+      press(it->second, b, e.type == SDL_CONTROLLERBUTTONDOWN, out);
       return true;
     }
     case SDL_CONTROLLERAXISMOTION: {
@@ -81,9 +84,9 @@ bool Gamepads::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
       const Sint16 v = e.caxis.value;
       auto stick = [&](int negative, int positive) {
         auto direction = [&](int source, bool pastOn, bool underOff) {
-          bool held = p.held[source] > 0;
-          if (!held && pastOn) press(p, source, directionKeys(source), true, out);
-          else if (held && underOff) press(p, source, directionKeys(source), false, out);
+          const bool held = p.held.count(source) > 0;
+          if (!held && pastOn) press(p, source, true, out);
+          else if (held && underOff) press(p, source, false, out);
         };
         direction(negative, v <= -kStickOn, v > -kStickOff);
         direction(positive, v >= kStickOn, v < kStickOff);

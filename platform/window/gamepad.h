@@ -8,6 +8,9 @@
 //   Start                 C (a coin)
 //   Back (Select)         Escape (the pause)
 //   Guide                 F2 (the operator's service key)
+//
+// On a menu (setMenu) the pad chooses instead of playing: the d-pad and the stick are the arrow keys
+// alone, A is Return alone (it takes the focused choice) and B is Escape (back).
 #pragma once
 #include <SDL.h>
 
@@ -29,17 +32,20 @@ public:
   // Returns false for events that are not a pad's.
   bool translate(const SDL_Event& e, std::vector<InputEvent>& out);
   int count() const { return int(pads_.size()); }
+  // Whether the screen is a menu; a button held meanwhile lets go of the keys it pressed.
+  void setMenu(bool menu) { menu_ = menu; }
 
-  // The keys a button stands for (empty: the button is not used).
-  static std::vector<Key> keysFor(SDL_GameControllerButton b);
+  // The keys a button or a stick direction stands for (empty: the button is not used).
+  static std::vector<Key> keysFor(int source, bool menu);
 
 private:
   struct Pad {
     SDL_GameController* controller = nullptr;
-    std::map<int, int> held;  // per button or stick direction: how many sources hold it
+    std::map<int, std::vector<Key>> held;  // per button or stick direction held: the keys it pressed
   };
-  void press(Pad& p, int source, const std::vector<Key>& keys, bool down, std::vector<InputEvent>& out);
+  void press(Pad& p, int source, bool down, std::vector<InputEvent>& out);
   std::map<SDL_JoystickID, Pad> pads_;
+  bool menu_ = false;
 };
 
 }  // namespace arcade

@@ -29,7 +29,9 @@ std::optional<Key> keyFromSdl(SDL_Keycode k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
     case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return Key::LeftShift;
+    case SDLK_TAB: return Key::Tab;
     default: return std::nullopt;
   }
 }
@@ -44,9 +46,10 @@ void SdlInput::translate(const SDL_Event& e, int w, int h, bool textFieldHasKeyb
       if (!k) return;
       bool down = e.type == SDL_KEYDOWN;
       // Typing into a field is not play: neither its presses nor its releases reach the game or a
-      // recording. A key the game saw go down still gets its release, so no key stays held.
+      // recording, except Tab, which moves the focus on to the next field or button. A key the game
+      // saw go down still gets its release, so no key stays held.
       if (down) {
-        if (textFieldHasKeyboard) return;
+        if (textFieldHasKeyboard && *k != Key::Tab) return;
         keysDown_.insert(*k);
       } else if (keysDown_.erase(*k) == 0) {
         return;

@@ -22,6 +22,8 @@ public:
   void translate(const SDL_Event& e, int width, int height, bool textFieldHasKeyboard, std::vector<InputEvent>& out);
 
   int gamepads() const { return pads_.count(); }
+  // Whether the screen is a menu, where a pad's buttons are the focus keys (Gamepads::setMenu).
+  void setMenu(bool menu) { pads_.setMenu(menu); }
 
 private:
   Gamepads pads_;  // game controllers: their buttons and sticks arrive as keys

@@ -144,6 +144,7 @@ void UiView::draw(Engine& engine, float w, float h) {
     if (obj->ui->angle != 0 && obj->ui->kind != UIKind::Text3D) turn(dl, firstVertex, *obj);
   }
   drawGui(engine, dl);
+  drawFocus(dl);
   ImGui::End();
   if (engine.ads().showing()) drawAdvert(engine, w, h);
 }
@@ -290,6 +291,11 @@ void UiView::drawInputField(GameObject& obj, const ScreenRect& r, float fontSize
   ImGui::SetNextItemWidth(r.w);
   ImGui::BeginDisabled(!ui.interactable);
   ImGuiInputTextFlags tf = ui.password ? ImGuiInputTextFlags_Password : 0;
+  // A field the focus keys move onto takes the keyboard, so a keys-only player can type into it.
+  const UiFocus::Target* focus = pointers_.focus().focused();
+  const GameObject* focusedField = focus && focus->field ? focus->object.get() : nullptr;
+  if (focusedField == &obj && typingInto_ != &obj) ImGui::SetKeyboardFocusHere();
+  if (focusedField == &obj) typingInto_ = &obj;
   if (ImGui::InputTextWithHint("##input", ui.placeholder.c_str(), &ui.text, tf) && onTyped)
     onTyped(obj.name, ui.text, ui.password);
   ImGui::EndDisabled();
@@ -331,6 +337,21 @@ void UiView::drawGui(Engine& engine, ImDrawList* dl) {
       }
     }
   }
+}
+
+// The focus ring: a bright frame just outside the focused button or field.
+void UiView::drawFocus(ImDrawList* dl) {
+  const UiFocus::Target* t = pointers_.focus().focused();
+  if (!t) {
+    typingInto_ = nullptr;
+    return;
+  }
+  if (!t->field) typingInto_ = nullptr;
+  const float pad = std::clamp(t->rect.h * 0.08f, 2.0f, 6.0f), thick = std::clamp(t->rect.h * 0.07f, 2.0f, 5.0f);
+  const ImVec2 a = v2(t->rect.x - pad, t->rect.y - pad), b = v2(t->rect.x + t->rect.w + pad, t->rect.y + t->rect.h + pad);
+  const float round = std::min(12.0f, t->rect.h * 0.3f);
+  dl->AddRect(a, b, IM_COL32(0, 0, 0, 200), round, 0, thick + 2);
+  dl->AddRect(a, b, IM_COL32(255, 214, 64, 255), round, 0, thick);
 }
 
 void UiView::drawAdvert(Engine& engine, float w, float h) {

@@ -34,6 +34,9 @@ public:
   // An input field's text edited by the player this frame (for --record).
   std::function<void(const std::string& object, const std::string& text, bool password)> onTyped;
 
+  // Whether the screen shown is a menu, chosen from with the focus keys (UiFocus::menu).
+  bool menu() const { return pointers_.focus().menu(); }
+
   // The display's density (dots per inch of window units, 0 when unknown) for sizing touch targets.
   void setDisplayDpi(float dpi) { pointers_.setDisplayDpi(dpi); }
 
@@ -47,6 +50,7 @@ private:
   void drawSlider(Engine& engine, GameObject& obj, const ScreenRect& r, float fontSize);
   void drawInputField(GameObject& obj, const ScreenRect& r, float fontSize);
   void drawGui(Engine& engine, ImDrawList* dl);
+  void drawFocus(ImDrawList* dl);
   void drawAdvert(Engine& engine, float w, float h);
   ImFont* font(float size) const;
   std::string wrapped(const std::string& s, float size, float width) const;
@@ -57,6 +61,7 @@ private:
   std::vector<std::pair<float, ImFont*>> fonts_;
   UiPointers pointers_;
   bool advertEnding_ = false;  // the overlay ran out and its end is queued
+  const GameObject* typingInto_ = nullptr;  // the input field the focus last gave the keyboard to
 };
 
 }  // namespace arcade

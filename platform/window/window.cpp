@@ -298,6 +298,7 @@ private:
     ImGui::NewFrame();
     ui_.setDisplayDpi(displayDpi(video_.window, winW, fbW));
     ui_.draw(engine_, float(winW), float(winH));
+    input_.setMenu(ui_.menu());
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   }

@@ -1,12 +1,16 @@
 // A gamepad on SDL's virtual joystick: its buttons and stick arrive as the keys of the input model,
-// a pulled-out pad lets go of what it held, and a pad's Start puts a coin in like the C key.
+// a pulled-out pad lets go of what it held, a pad's Start puts a coin in like the C key, and a pad
+// alone chooses from the menu and continues a lost stage.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/clock/hearts.h"
 #include "core/coins/InsertCoins.h"
-#include "platform/engine/engine.h"
+#include "core/coins/clickToContinue.h"
 #include "platform/base/log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui_pointer.h"
 #include "platform/window/sdl_input.h"
 
 namespace arcade {
@@ -123,6 +127,71 @@ TEST_F(Gamepad, StartPutsACoinInLikeTheCKey) {
   EXPECT_EQ(InsertCoins::Coins, before + 1);
   tap([&] { e.input().push(InputEvent::keyDown(Key::C)); }, [&] { e.input().push(InputEvent::keyUp(Key::C)); });
   EXPECT_EQ(InsertCoins::Coins, before + 2);
+  log::setEcho(true);
+}
+
+TEST_F(Gamepad, OnAMenuThePadChoosesAndOnAStageItPlays) {
+  // On a menu the d-pad is the arrows alone, A is Return alone and B is Escape.
+  input.setMenu(true);
+  const std::pair<int, std::vector<Key>> menuKeys[] = {{SDL_CONTROLLER_BUTTON_DPAD_DOWN, {Key::Down}},
+                                                       {SDL_CONTROLLER_BUTTON_A, {Key::Return}},
+                                                       {SDL_CONTROLLER_BUTTON_B, {Key::Escape}}};
+  for (const auto& [button, want] : menuKeys) {
+    SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
+    EXPECT_EQ(keys(pump(), InputEvent::KeyDown), want);
+    input.setMenu(false);  // a screen change meanwhile: the release lets go of what the press pressed
+    SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED);
+    EXPECT_EQ(keys(pumpUntilSome(), InputEvent::KeyUp), want);
+    input.setMenu(true);
+  }
+
+  log::setEcho(false);
+  registry::resetGlobals();
+  Engine e(EngineOptions{ARCADE_SCENE_DIR, "", "", 1, 1280, 720, true});
+  ASSERT_TRUE(e.loadBuildList());
+  e.prefs().setInt("Coins", 3);
+  ASSERT_TRUE(e.loadNow("menu"));
+  UiPointers pointers;
+  auto frame = [&] {
+    e.runFrames(1);
+    pointers.route(e, 1280, 720);
+    input.setMenu(pointers.focus().menu());
+  };
+  auto tap = [&](int button) {
+    SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
+    for (auto& ev : pump()) e.input().push(ev);
+    frame();
+    SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED);
+    for (auto& ev : pumpUntilSome()) e.input().push(ev);
+    frame();
+  };
+  auto ring = [&] {
+    const UiFocus::Target* t = pointers.focus().focused();
+    return t && t->object.get() ? t->object.get()->name : std::string();
+  };
+  frame();
+  ASSERT_TRUE(pointers.focus().menu());
+  for (int i = 0; i < 12 && ring() != "MiniGamesButton"; ++i) tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  ASSERT_EQ(ring(), "MiniGamesButton") << "the d-pad walks down the menu's first column";
+  EXPECT_EQ(e.activeName(), "menu") << "the d-pad's up and down are not W and S there";
+  tap(SDL_CONTROLLER_BUTTON_A);
+  frame();
+  EXPECT_EQ(e.activeName(), e.buildList()[14]) << "A opens the mini-games";
+  EXPECT_EQ(InsertCoins::Coins, 2);
+
+  // A stage is played: A is W and Return, and Return takes the continue panel.
+  frame();
+  EXPECT_FALSE(pointers.focus().menu());
+  clickToContinue::freeplayon = 0;
+  hearts::health = 0;
+  frame();
+  frame();
+  ASSERT_TRUE(e.findAny("ContinueKeys")->activeInHierarchy());
+  const auto loads = e.sceneLoadCount();
+  tap(SDL_CONTROLLER_BUTTON_A);
+  frame();
+  EXPECT_EQ(e.sceneLoadCount(), loads + 1) << "A continues the lost stage";
+  EXPECT_EQ(InsertCoins::Coins, 1);
   log::setEcho(true);
 }
 
