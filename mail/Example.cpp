@@ -35,6 +35,7 @@ void Example::start() {
     setText((this->*storedFields[i].field).get(), lastTexts_[i]);
   }
   setText(UserPass.get(), "");
+  if (mailprogram::only()) fitToMailProgram();
 }
 
 void Example::lateUpdate() {
@@ -53,6 +54,10 @@ void Example::onDestroy() {
 }
 
 void Example::sendEmail() {
+  if (mailprogram::only()) {
+    sendThroughMailProgram();
+    return;
+  }
   EmailSettings& s = SimpleEmailSender::emailSettings;
   s.STMPClient = mailtext::trimmed(getText(SMTPClient.get()));
   const std::string portText = mailtext::trimmed(getText(SMTPPort.get()));

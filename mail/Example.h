@@ -24,12 +24,19 @@ public:
   void sendEmail();
   void SendCompletedCallback(const std::string& sender, const SendCompletedEventArgs& e);
 
+  // The one line in place of the server fields where mail goes through the player's mail program.
+  static const char* const kMailProgramNote;
+
 private:
   struct StoredField {
     const char* key;
     Ref<GameObject> Example::*field;
   };
   static const std::array<StoredField, 7> storedFields;
+
+  // Where mail goes only through the player's mail program (the browser): mail_program_form.cpp.
+  void fitToMailProgram();
+  void sendThroughMailProgram();
 
   void show(const std::string& headline, const std::string& detail);
   void showFailure(const mailtext::PlainFailure& f);

@@ -28,6 +28,10 @@ void SendEmail::start() {
 }
 
 void SendEmail::EmailSending() {
+  if (mailprogram::only()) {
+    log::warn(std::string("Email not sent: ") + mailprogram::kNoSmtp);
+    return;
+  }
   MailMessage message;
   message.from = fromEmail;
   message.to = toEmail;

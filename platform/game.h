@@ -12,6 +12,7 @@
 #include "platform/base/assert.h"  // ARCADE_ASSERT: programmer errors, logged in a release build
 #include "platform/base/log.h"
 #include "platform/services/mail_address.h"
+#include "platform/services/mail_program.h"
 #include "platform/objects/registry.h"
 #include "platform/base/rotation.h"
 #include "platform/scene/template_fields.h"

@@ -1,11 +1,12 @@
 // Outgoing e-mail in the browser: a page cannot open a connection to a mail server, so every send
 // fails with the reason, and the worker runs its jobs at once on the page's one thread.
 #include "platform/base/background.h"
+#include "platform/services/mail_program.h"
 #include "platform/services/mail_transport.h"
 
 namespace arcade {
 
-MailResult sendMail(const MailServer&, const MailMessage&) { return MailResult::failure("no SMTP in a browser"); }
+MailResult sendMail(const MailServer&, const MailMessage&) { return MailResult::failure(mailprogram::kNoSmtp); }
 
 MailWorker::~MailWorker() { stopping_ = true; }
 
