@@ -7,8 +7,9 @@
 //               and `Die` takes it out at once
 //
 // A "rocket" entering the car's volume takes 10 health and shows health ÷ 50 on the bar. Once the
-// health is used up, every entry of anything runs the destruction again (another explosion and
-// another slow motion), until the car is gone.
+// health is used up, the next entry of anything destroys the car, once: the wreck is tagged "wreck",
+// so rockets fly past it to the cars behind, and nothing that enters it later explodes it again or
+// slows the game.
 #pragma once
 #include "core/clock/timemanager.h"
 #include "platform/game.h"
@@ -25,7 +26,10 @@ public:
   Ref<GameObject> slowmotion;             // the object holding the scene's `timemanager`
   const ObjectTemplate* effect = nullptr;  // the explosion
 
+  static constexpr const char* wreckTag = "wreck";
+
   void onTriggerEnter(GameObject& other) override {
+    if (wrecked) return;
     float& health = self().health;
     if (other.tag == "rocket") {
       health -= 10;
@@ -42,9 +46,13 @@ public:
 private:
   Self& self() { return static_cast<Self&>(*this); }
 
+  bool wrecked = false;  // destroyed: nothing entering it counts any more
+
   void destruction() {
+    wrecked = true;
     Driver::speed = 0;
     GameObject* car = gameObject();
+    car->tag = wreckTag;
     if constexpr (Self::explodes) instantiate(effect, car->position(), car->rotation());
     if constexpr (Self::playsDest) {
       if (Animator* a = carparent::anim.get()) a->play("dest");

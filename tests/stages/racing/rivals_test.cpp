@@ -79,7 +79,7 @@ protected:
   RaceWorld w;
 };
 
-TEST_P(RaceDamage, FiveRocketsDestroyTheCarAndEveryLaterEntryRunsTheDestructionAgain) {
+TEST_P(RaceDamage, FiveRocketsDestroyTheCarOnceAndTheWreckTakesNoMore) {
   const Handler& h = GetParam();
   const std::string effect = h.explodes ? R"(, "effect": "boom")" : "";
   w.load(route("Route", "waypoints", {1000}) + "," + route("Route2", "waypoints2", {1000}) +
@@ -102,11 +102,15 @@ TEST_P(RaceDamage, FiveRocketsDestroyTheCarAndEveryLaterEntryRunsTheDestructionA
   EXPECT_FLOAT_EQ(w.e.timeScale(), 0.05f);
   EXPECT_EQ(w.count("boom"), h.explodes ? 1 : 0);
   EXPECT_EQ(dests(), h.dest ? 1 : 0);
+  EXPECT_EQ(w.at("Car").tag, "wreck") << "rockets fly past the wreck";
   w.e.runFrames(30);
-  w.contact("Car", "Cone", 0);  // anything at all, once the health is used up
-  EXPECT_EQ(w.count("boom"), h.explodes ? 2 : 0);
-  EXPECT_EQ(dests(), h.dest ? 2 : 0);
-  EXPECT_FLOAT_EQ(w.e.timeScale(), 0.05f);
+  const float recovering = w.e.timeScale();
+  ASSERT_GT(recovering, 0.05f);
+  for (const char* later : {"Cone", "Rocket", "Cone"}) w.contact("Car", later, 0);  // passes and rockets
+  EXPECT_EQ(w.count("boom"), h.explodes ? 1 : 0);
+  EXPECT_EQ(dests(), h.dest ? 1 : 0);
+  EXPECT_FLOAT_EQ(w.e.timeScale(), recovering) << "no second slow motion";
+  EXPECT_EQ(w.at("Bar").ui->fillAmount, 0);
   w.e.runFrames(300);  // well past 2 s of game time
   EXPECT_EQ(w.count("Car"), h.removed ? 0 : 1);
 }
