@@ -8,6 +8,7 @@
 #include "core/coins/InsertCoins.h"
 #include "core/coins/clickToContinue.h"
 #include "core/stage/gate.h"
+#include "core/stage/rules.h"
 #include "core/stage/LevelControlScript.h"
 #include "core/cabinet/Bookkeeping.h"
 
@@ -35,6 +36,7 @@ std::string CountdownController::costText() {
 }
 
 void CountdownController::StartCountdown() {
+  if (stage::won()) return;  // a won stage is not lost any more, however its clock or hearts stand
   if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->countingDown = true;
   startCoroutine("DoCountdown");
   show(go.get());

@@ -15,7 +15,7 @@ public:
 
   void start() override;
   void update() override;
-  // A second call runs a second count beside the first.
+  // A second call runs a second count beside the first; on a won stage it does nothing.
   void StartCountdown();
   // The same, naming why the stage stopped on the panel.
   void StartCountdownFor(const std::string& why);

@@ -43,6 +43,9 @@ void LevelControlScript::update() {
 }
 
 void LevelControlScript::youWin() {
+  // A win is taken once: the clock-threshold winners call this in every frame, and each later call
+  // would start another time bonus beside the first.
+  if (timestop) return;
   timestop = true;
   Gate::shutAll(ShutBy::Win);  // the hit flags declared as shut by a win
   float delay = 1;

@@ -23,7 +23,8 @@ public:
   void start() override;
   void update() override;
 
-  // Each call starts another time bonus and schedules another load; the first load wins.
+  // The first call shows the win, starts the time bonus and schedules the next scene; later calls
+  // do nothing.
   void youWin();
   void youLose();
   void loadNextLevel();

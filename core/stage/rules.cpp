@@ -1,6 +1,9 @@
-// The stage rules on the live stage controller.
+// The stage rules on the live stage controller, the hearts and the running score.
 #include "core/stage/rules.h"
 
+#include "core/clock/CountdownController.h"
+#include "core/clock/hearts.h"
+#include "core/score/highscores.h"
 #include "core/shared/clock.h"
 #include "core/stage/LevelControlScript.h"
 
@@ -23,5 +26,16 @@ void win() {
 void winWhenTheClockShows(int seconds) {
   if (shared::Timermobile::timeLeft <= seconds) win();
 }
+
+void lose(const std::string& why) {
+  if (CountdownController* countdown = findComponent<CountdownController>()) countdown->StartCountdownFor(why);
+  else if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->youLose();
+}
+
+void takeHeart() {
+  if (!won()) hearts::health -= 1;
+}
+
+void addPoints(int points) { highscores::highscore += float(points); }
 
 }  // namespace arcade::stage

@@ -1,7 +1,8 @@
 // The stage rules a controller of any stage kind may call, without reaching for the stage
-// controller itself. Each acts on the scene's live `LevelControlScript`; with none (a scene that is
-// no stage) a win does nothing.
+// controller, the clock, the hearts or the score itself. They act on the scene's live
+// `LevelControlScript`; in a scene without one (no stage) play is always on and a win does nothing.
 #pragma once
+#include <string>
 
 namespace arcade::stage {
 
@@ -11,10 +12,19 @@ bool inPlay();
 // Whether the stage is won.
 bool won();
 
-// Ends the stage as won (`LevelControlScript::youWin`).
+// Ends the stage as won (`LevelControlScript::youWin`): the first call shows the win, starts the
+// time bonus and schedules the next scene; later calls do nothing.
 void win();
 // Wins in every frame in which the stage clock shows `seconds` or less: a survival stage calls it
 // every frame.
 void winWhenTheClockShows(int seconds);
+// Stops play and opens the continue countdown, naming why on its panel ("OUT OF TIME"); a coin
+// continues, else the stage is lost. Without a countdown in the scene the stage is lost at once.
+void lose(const std::string& why);
+
+// Takes one heart; the last one opens the continue countdown. A won stage takes none.
+void takeHeart();
+// Adds to the running score.
+void addPoints(int points);
 
 }  // namespace arcade::stage

@@ -52,13 +52,13 @@ protected:
   void jumpIfGrounded() {
     if (Fields::input && this->isGrounded) this->jumpNow();
   }
-  // Touches in the bottom third of the screen: the left third steps one way, the rest of the width
-  // the other, a fixed step per frame along the player's own x axis.
+  // Touches in the bottom third of the screen: the left third is a left command, the rest of the
+  // width a right one, each a fixed step per frame along the walk axis (the one the keys walk).
   void touchSteps() {
     const float w3 = float(input().screenWidth() / 3), h3 = float(input().screenHeight() / 3);
     for (const Touch& t : input().touches()) {
-      if (t.position.x < w3 && t.position.y < h3 && Fields::input) this->step({-kTouchStep, 0, 0});
-      if (t.position.x > w3 && t.position.y < h3 && Fields::input) this->step({kTouchStep, 0, 0});
+      if (t.position.x < w3 && t.position.y < h3 && Fields::input) touchStep(-1);
+      if (t.position.x > w3 && t.position.y < h3 && Fields::input) touchStep(+1);
     }
   }
   // A controller that lasts the clock down to 10 seconds wins, in every frame from then on.
@@ -66,6 +66,7 @@ protected:
 
 private:
   static constexpr float kTouchStep = 0.125f;
+  void touchStep(int direction) { this->step(Self::walkAxis * (facing(direction) * kTouchStep)); }
   // The signed direction of a command for the current facing.
   float facing(int direction) const { return control == 1 ? float(direction) : float(-direction); }
   GameObject* turned() { return man ? man.get() : this->gameObject(); }

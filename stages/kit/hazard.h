@@ -1,6 +1,6 @@
 // hazard: the hit of a hazard on a player, one design for every stage kind. The hit closes the
 // player's input gate, shows "damage" then "attack01" with the punch and blast sounds, puts the player
-// back at a respawn point, takes a heart and opens the gate again. The hazard class supplies:
+// back at a respawn point, takes a heart (none once the stage is won) and opens the gate again. The hazard class supplies:
 //
 //   steps            a HitSteps table: which of those steps it has and the waits between them
 //   respawn(who)     where the player goes back to (usually `respawnPoint(checkpoint)`)
@@ -10,7 +10,7 @@
 #pragma once
 #include <string>
 
-#include "core/clock/hearts.h"
+#include "core/stage/rules.h"
 #include "platform/game.h"
 
 namespace arcade::kit {
@@ -65,7 +65,7 @@ protected:
     if constexpr (Self::steps.recoilSeconds >= 0) co_await wait(Self::steps.recoilSeconds);
     if constexpr (Self::steps.walkAtRespawn) playState<Player>("walk");
     self().respawn(who.get());
-    if constexpr (Self::steps.heart) hearts::health -= 1;
+    if constexpr (Self::steps.heart) stage::takeHeart();  // none once the stage is won
     if constexpr (Self::steps.settleSeconds >= 0) co_await wait(Self::steps.settleSeconds);
     Player::input = true;
     self().template rearm<Player>();

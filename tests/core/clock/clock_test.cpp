@@ -186,6 +186,22 @@ TEST(ClockCountdown, ShutsTheGatesANewControllerDeclaresAndOnlyThose) {
   EXPECT_TRUE(newcomer::free);
 }
 
+// A won stage is not lost any more: neither a clock that runs out nor hearts that do (whoever took
+// them) open the countdown over the win.
+TEST(ClockCountdown, AWonStageOpensNoCountdown) {
+  for (const bool byTheClock : {true, false}) {
+    StageWorld w;
+    startStage(w);
+    LevelControlScript::instance->youWin();
+    if (byTheClock) Timermobile::timeLeft = 0;
+    else hearts::health = 0;
+    w.e.runFrames(2);
+    EXPECT_FALSE(w.e.findAny("go")->activeSelf()) << byTheClock;
+    EXPECT_EQ(countdown(w).runningCoroutines("DoCountdown"), 0) << byTheClock;
+    EXPECT_TRUE(shared::ballmobile::input) << byTheClock;
+  }
+}
+
 TEST(ClockCountdown, ClosesTheFiveGatesOnceASecondAndNoOthers) {
   StageWorld w;
   startStage(w);

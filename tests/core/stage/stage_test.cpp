@@ -95,11 +95,12 @@ TEST(StageWin, ThresholdStageWinsEveryFrameAndDrainsTheClock) {
   EXPECT_FALSE(controller().timestop);
   Timermobile::timeLeft = 25;
   int loadAfter = w.framesUntilLoad(400);
-  // The first win's load comes 5 s later; by then the many bonus runs have drained the clock to 1.
+  // The win is taken once: its load comes 5 s later, and its one time bonus has drained the clock to 1
+  // by then, 21 of the 24 seconds in points and 3 counted off by the clock itself.
   EXPECT_EQ(loadAfter, 301);
   EXPECT_EQ(w.lastLoadIndex(), 5);
   EXPECT_EQ(Timermobile::timeLeft, 1);
-  EXPECT_GE(highscores::highscore, 24 * 22.0f);
+  EXPECT_EQ(highscores::highscore, 21 * 22.0f);
 }
 
 TEST(StageLose, ShowsGameOverThenTheTitleSceneAfterOneSecond) {

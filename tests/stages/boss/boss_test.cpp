@@ -156,7 +156,7 @@ TEST_P(BossHazard, ClockAtTenWinsInEveryFrame) {
   Timermobile::timeLeft = 10;
   e.runFrames(3);
   EXPECT_TRUE(stage->timestop);
-  EXPECT_EQ(stage->runningCoroutines("timescore"), 3);
+  EXPECT_EQ(stage->runningCoroutines("timescore"), 1);  // a win is taken once
 }
 
 TEST_F(BossTest, HelicopterHazardsNoLongerHurtOnceTheStageIsWon) {
@@ -167,6 +167,23 @@ TEST_F(BossTest, HelicopterHazardsNoLongerHurtOnceTheStageIsWon) {
   e.runFrames(200);
   EXPECT_EQ(hearts::health, 3);
   EXPECT_EQ(played("Fighter", "damage"), 0);
+}
+
+// The kicking boss survives its own stage's win: its hazards still strike (only the helicopter's hit
+// flag is shut by the win), but the stage won at 10 pays one time bonus, 9 × 22, and takes no heart.
+TEST_F(BossTest, AWonStagePaysOneBonusAndTakesNoMoreHearts) {
+  load(bossScene(kStages[0]));
+  highscores::highscore = 0;
+  hearts::health = 1;
+  Timermobile::timeLeft = 10;
+  e.runFrames(120);
+  EXPECT_EQ(highscores::highscore, 198);
+  EXPECT_EQ(Timermobile::timeLeft, 1);
+  touch("Leg");
+  e.runFrames(120);
+  EXPECT_EQ(played("Fighter", "damage"), 1);  // the hit still plays
+  EXPECT_EQ(hearts::health, 1);
+  EXPECT_TRUE(bombboss::input);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boss, BossHazard, ::testing::ValuesIn(kStages),

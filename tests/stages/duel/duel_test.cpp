@@ -6,6 +6,7 @@
 #include "core/clock/hearts.h"
 #include "core/score/highscores.h"
 #include "core/shared/players.h"
+#include "core/stage/LevelControlScript.h"
 #include "stages/duel/P2collisions.h"
 #include "stages/duel/chestopen.h"
 #include "stages/duel/collisionsmobile2.h"
@@ -13,6 +14,7 @@
 #include "stages/duel/p2Mainscript.h"
 #include "stages/duel/twoplayers.h"
 #include "tests/stages/duel/duel_world.h"
+#include "tests/support/keys.h"
 
 namespace arcade {
 namespace {
@@ -34,7 +36,7 @@ std::string players(const std::string& extra = "") {
 struct TouchCase {
   const char* name;
   std::vector<Vec2> touches;  // on a 1280 × 720 screen, y up
-  float step;                 // along player 2's own x axis in one frame
+  float step;                 // along player 2's walk axis (its own z) in one frame
 };
 
 class PlayerTwoTouches : public DuelWorld, public ::testing::WithParamInterface<TouchCase> {};
@@ -47,7 +49,8 @@ TEST_P(PlayerTwoTouches, OnlyTheBottomThirdSteps) {
   const Vec3 before = two->position();
   e.runFrames(1);
   const Vec3 moved = two->position() - before;
-  EXPECT_NEAR(moved.x * two->right().x + moved.z * two->right().z, GetParam().step, 1e-5);
+  EXPECT_NEAR(moved.x * two->forward().x + moved.z * two->forward().z, GetParam().step, 1e-5);
+  EXPECT_NEAR(moved.x * two->right().x + moved.z * two->right().z, 0, 1e-5);  // not into the depth
   EXPECT_EQ(played("Two", "walk") > 0, GetParam().step != 0);
 }
 
@@ -67,10 +70,30 @@ TEST_P(PlayerTwoTouchPace, AFixedStepEveryFrame) {
   const int fps = GetParam().first;
   for (int i = 0; i < fps; ++i) e.runFrames(1, fps);
   const Vec3 moved = obj("Two")->position() - before;
-  EXPECT_NEAR(moved.x * obj("Two")->right().x + moved.z * obj("Two")->right().z, GetParam().second, 1e-3);
+  EXPECT_NEAR(moved.x * obj("Two")->forward().x + moved.z * obj("Two")->forward().z, GetParam().second, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Duel, PlayerTwoTouchPace, ::testing::Values(std::pair{30, 3.75f}, std::pair{60, 7.5f}));
+
+// A touch walks the way the keys do: the side of the screen touched is the side the player heads for,
+// whichever way it faces, and it stays on its floor.
+TEST_F(DuelWorld, TouchesHeadForTheSideTouchedWhicheverWayThePlayerFaces) {
+  load(players());
+  GameObject* two = obj("Two");
+  struct Case { bool facingLeft; float touchX; float worldDx; };
+  for (const Case c : {Case{false, 100, -0.125f}, Case{false, 900, 0.125f}, Case{true, 100, -0.125f}, Case{true, 900, 0.125f}}) {
+    if (c.facingLeft) test::tapKey(e, Key::F);
+    else test::tapKey(e, Key::H);
+    e.input().push({InputEvent::TouchDown, Key::A, 7, c.touchX, 50, {}});
+    const Vec3 before = two->position();
+    e.runFrames(1);
+    const Vec3 moved = two->position() - before;
+    EXPECT_NEAR(moved.x, c.worldDx, 1e-5) << c.facingLeft << " " << c.touchX;
+    EXPECT_NEAR(moved.z, 0, 1e-5) << c.facingLeft << " " << c.touchX;
+    e.input().push({InputEvent::TouchUp, Key::A, 7, c.touchX, 50, {}});
+    e.runFrames(2);
+  }
+}
 
 TEST_F(DuelWorld, HoldingAWhileFacingRightWalksLeftFromTheFirstFrame) {
   load(players());
@@ -203,8 +226,8 @@ TEST_F(DuelWorld, SharedHazardsHitBothPlayersButNotPlayerOneAfterTheChest) {
 
 class ClockWin : public DuelWorld, public ::testing::WithParamInterface<std::pair<int, bool>> {};
 
-// The stage-won entry clears the walking fighter's hit flag each time it runs: clearing it again in
-// every frame shows the entry is called in every frame.
+// The stage-won entry clears the walking fighter's hit flag when it takes the win: player 2 calls it
+// in every frame at 10 or below, and the win is taken in the first of them only.
 TEST_P(ClockWin, PlayerTwoCallsTheStageWonEntryEveryFrameAtTenOrBelow) {
   load(players(), true);
   Timermobile::timeLeft = GetParam().first;
@@ -212,8 +235,10 @@ TEST_P(ClockWin, PlayerTwoCallsTheStageWonEntryEveryFrameAtTenOrBelow) {
     shared::ballmobile::onehit = true;
     Timermobile::timeLeft = GetParam().first;
     e.runFrames(1);
-    EXPECT_EQ(!shared::ballmobile::onehit, GetParam().second) << "frame " << frame;
+    EXPECT_EQ(!shared::ballmobile::onehit, GetParam().second && frame == 0) << "frame " << frame;
+    EXPECT_EQ(LevelControlScript::instance->timestop, GetParam().second) << "frame " << frame;
   }
+  EXPECT_EQ(LevelControlScript::instance->runningCoroutines("timescore"), GetParam().second ? 1 : 0);  // one bonus
 }
 
 INSTANTIATE_TEST_SUITE_P(Duel, ClockWin, ::testing::Values(std::pair{11, false}, std::pair{10, true}, std::pair{3, true}));

@@ -100,7 +100,8 @@ TEST_F(ObstacleTest, RollersRunAt17SecondsAndWinInEveryFrameFromThirty) {
   EXPECT_FALSE(stage->timestop);
   Timermobile::timeLeft = 30;
   e.runFrames(4);
-  EXPECT_EQ(stage->runningCoroutines("timescore"), 4);
+  EXPECT_TRUE(stage->timestop);
+  EXPECT_EQ(stage->runningCoroutines("timescore"), 1);  // a win is taken once
 }
 
 TEST_F(ObstacleTest, SpawnerSpawnsOnceFromItsList) {
