@@ -7,7 +7,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/objects/object.h"
-#include "platform/engine/ui_pointer.h"
+#include "platform/engine/ui_layout.h"
 
 namespace arcade {
 

@@ -7,98 +7,17 @@
 #pragma once
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/ref.h"
 #include "platform/engine/ui_focus.h"
+#include "platform/engine/ui_layout.h"
 #include "platform/ui/ui.h"
 
 namespace arcade {
 
 class Engine;
 class GameObject;
-
-// A rectangle in pixels from the top-left corner of the screen, y down.
-struct ScreenRect {
-  float x = 0, y = 0, w = 0, h = 0;
-  bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
-
-// Scenes lay their UI out for a 1280x720 window; other windows scale it uniformly (keeping its
-// proportions) by the factor that fits the reference into the window, so what fits and does not
-// overlap at 1280x720 fits and does not overlap at any size.
-inline constexpr float kUiReferenceWidth = 1280, kUiReferenceHeight = 720;
-float uiScale(float screenW, float screenH);
-
-// Where a UI element lies: its own point that matches the anchor (its top-left corner for a top-left
-// anchor, its centre for a centre anchor, ...) sits at the anchor plus the offset, offset and size
-// scaled by uiScale. A stretched element spans the window's whole width.
-ScreenRect layoutRect(const UIElement& e, float screenW, float screenH);
-
-// The advert overlay's Skip button.
-ScreenRect skipRect(float screenW, float screenH);
-
-// A finger needs a target at least this wide and tall.
-inline constexpr float kMinTouchMm = 9;
-// A phone's screen measures about this much across its short side; a phone whose display reports no
-// usable density is taken to be this wide.
-inline constexpr float kPhoneShortSideMm = 68;
-
-// The screen the UI is laid out for: its size in pixels and, on a touch screen, how many pixels make
-// a millimetre (0 on a screen driven by a mouse or keys, where targets have no minimum size).
-struct UiScreen {
-  float w = kUiReferenceWidth, h = kUiReferenceHeight;
-  float pixelsPerMm = 0;
-  float minTouchPixels() const { return pixelsPerMm * kMinTouchMm; }
-};
-
-// How many pixels make a millimetre for touch targets, or 0 when no finger is expected:
-// - a phone-shaped window (upright, short side at most 1100 px) stands for a phone even on a desktop,
-//   so it gets the phone's density (short side over kPhoneShortSideMm) or the display's, if higher;
-// - any other window, once a touch has been seen, is a touch screen of the display's reported density
-//   (the phone's when the display reports none);
-// - otherwise targets have no minimum.
-// reportedDpi is the display's dots per inch in window units, 0 when unknown.
-float touchPixelsPerMm(float screenW, float screenH, float reportedDpi, bool touchSeen);
-
-// Where every UI element of a scene lies on a given screen. It starts from layoutRect and changes
-// three things where the screen asks for it:
-// - An upright window folds a scene's top bar (a stretched top-anchored strip and the labels and
-//   buttons inside it) into two rows, the left half of the bar above the right half, each row scaled
-//   to the window's width, so the HUD reads at a phone's size; elements hanging below the bar move
-//   down with it.
-// - On a touch screen, buttons smaller than kMinTouchMm grow: first the whole group of elements that
-//   share the button's anchor (scaled about the anchor point, so the group keeps its shape and
-//   margins), as far as it can without covering another group or leaving the window; the controls'
-//   hint line between the bottom corners' buttons moves above them when that makes room. A button
-//   still too small then grows on its own about its centre, as far as its neighbours let it.
-// - Nothing that did not overlap before overlaps afterwards, and nothing inside the window leaves it.
-class UiLayout {
-public:
-  // Lays out every element of the engine's live objects (shown or hidden, so that a panel that opens
-  // does not move what is already on screen).
-  void arrange(const Engine& engine, const UiScreen& screen);
-
-  const UiScreen& screen() const { return screen_; }
-  // Where the element lies, and the scale its text and font take. An object the last arrange did not
-  // see gets the plain layoutRect.
-  ScreenRect rect(const GameObject& obj) const;
-  float scale(const GameObject& obj) const;
-  // The share of the screen's height, from the bottom edge, that the shown held buttons (onDown) in
-  // the bottom corners take: a stage's steering and jump buttons over its lane; at most a quarter.
-  float bottomBand() const { return bottomBand_; }
-
-private:
-  struct Placed {
-    ScreenRect rect;
-    float scale = 1;
-  };
-  std::unordered_map<const GameObject*, Placed> placed_;
-  UiScreen screen_;
-  float bottomBand_ = 0;
-  std::vector<float> key_;  // what the arrangement was made from
-};
 
 class UiPointers {
 public:
@@ -109,6 +28,9 @@ public:
 
   // The display's density in dots per inch of window units (0 when unknown), from the window.
   void setDisplayDpi(float dpi) { dpi_ = dpi; }
+  // Whether the device the game started on has a touch screen (from the window). With the settings
+  // key "touch_layout" (auto, on, off) it decides the touch layout once; touches do not change it.
+  void setTouchScreen(bool touchScreen) { touchScreen_ = touchScreen; }
   // Where this frame's elements lie (arranged by route).
   const UiLayout& layout() const { return layout_; }
   // The keyboard and gamepad focus, routed after the pointers.
@@ -143,7 +65,7 @@ private:
   std::map<int, Held> held_;     // pointers pressed on something: -1 the mouse, else the touch id
   std::vector<Target> clicked_;  // clicked in this frame: a click fires once even from two pointers
   bool skipQueued_ = false;
-  bool touchSeen_ = false;  // a finger has touched the screen: targets take a finger's size from then on
+  bool touchScreen_ = false;
   float dpi_ = 0;
   UiLayout layout_;
   UiFocus focus_;

@@ -39,6 +39,8 @@ public:
 
   // The display's density (dots per inch of window units, 0 when unknown) for sizing touch targets.
   void setDisplayDpi(float dpi) { pointers_.setDisplayDpi(dpi); }
+  // Whether the device has a touch screen, told once at start (UiPointers::setTouchScreen).
+  void setTouchScreen(bool touchScreen) { pointers_.setTouchScreen(touchScreen); }
 
   static constexpr double kAdvertSeconds = 5;
 

@@ -158,6 +158,7 @@ bool startImGui(Video& video, UiView& ui) {
   ImGui::GetIO().IniFilename = nullptr;
   ImGui::StyleColorsDark();
   if (ui.loadFonts().empty()) log::warn("the DejaVu Sans font (fonts-dejavu-core) is missing: using the built-in font");
+  ui.setTouchScreen(SDL_GetNumTouchDevices() > 0);  // the layout is chosen once, from the device started on
   video.imguiSdl = ImGui_ImplSDL2_InitForOpenGL(video.window, video.context);
   video.imguiGl = ImGui_ImplOpenGL3_Init(kUiShaderVersion);
   if (!video.imguiSdl || !video.imguiGl) {

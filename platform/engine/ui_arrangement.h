@@ -1,0 +1,59 @@
+// The steps by which UiLayout adapts a scene's plain layout to a screen, each tried on a copy of the
+// rectangles and kept only when it covers nothing the plain layout left free. Internal to the layout.
+#pragma once
+#include <vector>
+
+#include "platform/engine/ui_layout.h"
+
+namespace arcade::layout {
+
+// The object at the top of obj's parents (obj itself when it has none).
+const GameObject* rootOf(const GameObject* obj);
+
+// One scene's elements being arranged. Every change is tried on a copy of the rectangles and kept
+// only when it covers nothing that the plain layout left free and keeps inside the window what was.
+class Arrangement {
+public:
+  struct Item {
+    const GameObject* obj;
+    const UIElement* ui;
+    ScreenRect base;  // the plain layout
+    float scale;
+    int group;        // the anchor; kFolded once in the folded top bar, kMoved once a kept panel moved
+    bool solid;       // takes room that others must not cover
+    bool button;
+    bool baseInside;
+  };
+  static constexpr int kFolded = 9, kMoved = 10;
+
+  Arrangement(const UiScreen& screen) : w_(screen.w), h_(screen.h), s_(uiScale(screen.w, screen.h)) {}
+
+  void add(const GameObject& obj);
+
+  void foldTopBar(float minPx);
+  void deepenTopBar(float minPx);
+  void moveKeptPanels();
+  void growForReading();
+  void restackRows(float minPx);
+  void growTargets(float minPx);
+
+  size_t size() const { return items_.size(); }
+  const Item& item(size_t i) const { return items_[i]; }
+  const ScreenRect& rect(size_t i) const { return rects_[i]; }
+
+private:
+  using Rects = std::vector<ScreenRect>;
+  // gap: how far a grown element keeps from one that was not that close already.
+  bool fits(const Rects& cand, const std::vector<char>& changed, float gap = 0) const;
+  void keep(const Rects& cand, const std::vector<char>& changed, float scaleBy);
+  float need(int group, float minPx) const;
+  bool growGroup(int group, float by);
+  void growAlone(size_t i, float minPx);
+
+  float w_, h_, s_;
+  float barBottom_ = 0;  // where the folded top bar ends: the top groups below it grow from there
+  std::vector<Item> items_;
+  Rects rects_;
+};
+
+}  // namespace arcade::layout

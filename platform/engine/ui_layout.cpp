@@ -1,0 +1,97 @@
+// The plain layout and the arrangement kept while a scene's elements stay where they are.
+#include "platform/engine/ui_layout.h"
+
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/ui_arrangement.h"
+#include "platform/objects/object.h"
+
+namespace arcade {
+
+float uiScale(float w, float h) {
+  if (w <= 0 || h <= 0) return 1;
+  return std::min(w / kUiReferenceWidth, h / kUiReferenceHeight);
+}
+
+ScreenRect layoutRect(const UIElement& e, float w, float h) {
+  const float s = uiScale(w, h);
+  float fx = 0.5f * float(int(e.anchor) % 3), fy = 0.5f * float(int(e.anchor) / 3);
+  float sw = e.size.x * s, sh = e.size.y * s;
+  float y = h * fy + e.offset.y * s - sh * fy;
+  if (e.stretch) return {0, y, w, sh};
+  return {w * fx + e.offset.x * s - sw * fx, y, sw, sh};
+}
+
+ScreenRect skipRect(float w, float h) {
+  const float s = uiScale(w, h);
+  return {w - 200 * s, h - 96 * s, 168 * s, 60 * s};
+}
+
+float touchPixelsPerMm(float w, float h, float reportedDpi, bool touchScreen) {
+  if (w <= 0 || h <= 0) return 0;
+  const float shortSide = std::min(w, h);
+  const float phone = shortSide / kPhoneShortSideMm, reported = reportedDpi > 0 ? reportedDpi / 25.4f : 0;
+  if (h > w && shortSide <= 1100) return std::max(phone, reported);
+  if (touchScreen) return reported > 0 ? reported : phone;
+  return 0;
+}
+
+TouchLayout touchLayoutFrom(const std::string& setting) {
+  if (setting == "on") return TouchLayout::On;
+  if (setting == "off") return TouchLayout::Off;
+  return TouchLayout::Auto;
+}
+
+float touchPixelsPerMm(float w, float h, float reportedDpi, bool touchScreen, TouchLayout mode) {
+  if (mode == TouchLayout::Off) return 0;
+  return touchPixelsPerMm(w, h, reportedDpi, touchScreen || mode == TouchLayout::On);
+}
+
+void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
+  // The arrangement depends on the screen and on where and how each element is placed, not on its
+  // text: while none of that changes (most frames), the last one stands.
+  std::vector<float> key{screen.w, screen.h, screen.pixelsPerMm};
+  for (const auto& obj : engine.objects()) {
+    if (!obj->ui || obj->destroyed() || obj->ui->kind == UIKind::Text3D) continue;
+    const UIElement& ui = *obj->ui;
+    key.insert(key.end(), {float(obj->id()), float(int(ui.anchor)), float(int(ui.kind)), ui.offset.x, ui.offset.y, ui.size.x,
+                           ui.size.y, float(ui.stretch) + 2.0f * float(ui.stacks) + 4.0f * float(ui.onDown.empty()) +
+                                          8.0f * float(obj->activeInHierarchy()) + 16.0f * float(layout::rootOf(obj.get())->surviveLoads)});
+  }
+  if (key == key_) return;
+  key_ = std::move(key);
+  screen_ = screen;
+  placed_.clear();
+  layout::Arrangement a(screen);
+  for (const auto& obj : engine.objects())
+    if (obj->ui && !obj->destroyed() && obj->ui->kind != UIKind::Text3D) a.add(*obj);
+  a.foldTopBar(screen.minTouchPixels());
+  a.deepenTopBar(screen.minTouchPixels());
+  a.moveKeptPanels();
+  a.growForReading();
+  a.restackRows(screen.minTouchPixels());
+  a.growTargets(screen.minTouchPixels());
+  bottomBand_ = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const layout::Arrangement::Item& it = a.item(i);
+    placed_[it.obj] = {a.rect(i), it.scale};
+    const Anchor at = it.ui->anchor;
+    const bool held = it.button && !it.ui->onDown.empty();
+    if (held && it.obj->activeInHierarchy() && screen.h > 0 && (at == Anchor::BottomLeft || at == Anchor::BottomRight))
+      bottomBand_ = std::max(bottomBand_, std::min(0.25f, (screen.h - a.rect(i).y) / screen.h));
+  }
+}
+
+ScreenRect UiLayout::rect(const GameObject& obj) const {
+  if (auto it = placed_.find(&obj); it != placed_.end()) return it->second.rect;
+  return obj.ui ? layoutRect(*obj.ui, screen_.w, screen_.h) : ScreenRect{};
+}
+
+float UiLayout::scale(const GameObject& obj) const {
+  if (auto it = placed_.find(&obj); it != placed_.end()) return it->second.scale;
+  return uiScale(screen_.w, screen_.h);
+}
+
+
+}  // namespace arcade

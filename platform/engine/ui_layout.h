@@ -1,0 +1,106 @@
+// Where a scene's UI elements lie on a screen: the plain layout scaled from the 1280x720 reference,
+// then adapted to the screen (an upright window, a touch screen, a panel kept from an earlier scene).
+// Drawing, pointer hit tests and the focus all read the same rectangles. Nothing here draws.
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/ui.h"
+
+namespace arcade {
+
+class Engine;
+class GameObject;
+
+// A rectangle in pixels from the top-left corner of the screen, y down.
+struct ScreenRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+// Scenes lay their UI out for a 1280x720 window; other windows scale it uniformly (keeping its
+// proportions) by the factor that fits the reference into the window, so what fits and does not
+// overlap at 1280x720 fits and does not overlap at any size.
+inline constexpr float kUiReferenceWidth = 1280, kUiReferenceHeight = 720;
+float uiScale(float screenW, float screenH);
+
+// Where a UI element lies: its own point that matches the anchor (its top-left corner for a top-left
+// anchor, its centre for a centre anchor, ...) sits at the anchor plus the offset, offset and size
+// scaled by uiScale. A stretched element spans the window's whole width.
+ScreenRect layoutRect(const UIElement& e, float screenW, float screenH);
+
+// The advert overlay's Skip button.
+ScreenRect skipRect(float screenW, float screenH);
+
+// A finger needs a target at least this wide and tall.
+inline constexpr float kMinTouchMm = 9;
+// A phone's screen measures about this much across its short side; a phone whose display reports no
+// usable density is taken to be this wide.
+inline constexpr float kPhoneShortSideMm = 68;
+
+// The screen the UI is laid out for: its size in pixels and, on a touch screen, how many pixels make
+// a millimetre (0 on a screen driven by a mouse or keys, where targets have no minimum size).
+struct UiScreen {
+  float w = kUiReferenceWidth, h = kUiReferenceHeight;
+  float pixelsPerMm = 0;
+  float minTouchPixels() const { return pixelsPerMm * kMinTouchMm; }
+};
+
+// How many pixels make a millimetre for touch targets, or 0 when no finger is expected:
+// - a phone-shaped window (upright, short side at most 1100 px) stands for a phone even on a desktop,
+//   so it gets the phone's density (short side over kPhoneShortSideMm) or the display's, if higher;
+// - any other window on a touch screen gets the display's reported density (the phone's when the
+//   display reports none);
+// - otherwise targets have no minimum.
+// reportedDpi is the display's dots per inch in window units, 0 when unknown.
+float touchPixelsPerMm(float screenW, float screenH, float reportedDpi, bool touchScreen);
+
+// Whether the touch layout applies: as the device the game started on says (Auto), always (On), or
+// never (Off, a cabinet whose panel reports a touch screen it does not use). It never changes under a
+// finger: a first touch on a screen laid out for keys keeps that layout.
+enum class TouchLayout { Auto, On, Off };
+// The settings value: "auto", "on" or "off"; anything else reads as Auto.
+TouchLayout touchLayoutFrom(const std::string& setting);
+// touchPixelsPerMm as the touch layout setting decides it.
+float touchPixelsPerMm(float screenW, float screenH, float reportedDpi, bool touchScreen, TouchLayout mode);
+
+// Where every UI element of a scene lies on a given screen. It starts from layoutRect and changes
+// three things where the screen asks for it:
+// - An upright window folds a scene's top bar (a stretched top-anchored strip and the labels and
+//   buttons inside it) into two rows, the left half of the bar above the right half, each row scaled
+//   to the window's width, so the HUD reads at a phone's size; elements hanging below the bar move
+//   down with it.
+// - On a touch screen, buttons smaller than kMinTouchMm grow: first the whole group of elements that
+//   share the button's anchor (scaled about the anchor point, so the group keeps its shape and
+//   margins), as far as it can without covering another group or leaving the window; the controls'
+//   hint line between the bottom corners' buttons moves above them when that makes room. A button
+//   still too small then grows on its own about its centre, as far as its neighbours let it.
+// - Nothing that did not overlap before overlaps afterwards, and nothing inside the window leaves it.
+class UiLayout {
+public:
+  // Lays out every element of the engine's live objects (shown or hidden, so that a panel that opens
+  // does not move what is already on screen).
+  void arrange(const Engine& engine, const UiScreen& screen);
+
+  const UiScreen& screen() const { return screen_; }
+  // Where the element lies, and the scale its text and font take. An object the last arrange did not
+  // see gets the plain layoutRect.
+  ScreenRect rect(const GameObject& obj) const;
+  float scale(const GameObject& obj) const;
+  // The share of the screen's height, from the bottom edge, that the shown held buttons (onDown) in
+  // the bottom corners take: a stage's steering and jump buttons over its lane; at most a quarter.
+  float bottomBand() const { return bottomBand_; }
+
+private:
+  struct Placed {
+    ScreenRect rect;
+    float scale = 1;
+  };
+  std::unordered_map<const GameObject*, Placed> placed_;
+  UiScreen screen_;
+  float bottomBand_ = 0;
+  std::vector<float> key_;  // what the arrangement was made from
+};
+
+}  // namespace arcade
