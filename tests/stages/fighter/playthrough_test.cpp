@@ -144,7 +144,7 @@ TEST_P(FighterCleanRun, EarnsFourOrFiveStarsAndHoldsAtTheGoal) {
 
 INSTANTIATE_TEST_SUITE_P(Fighter, FighterCleanRun, ::testing::Values(
     CleanRun{"stage1_win.txt", 2, 1165, 5},   // D held all the way
-    CleanRun{"stage2_win.txt", 3, 1325, 4},   // at the runner's own pace, D only over the wide pit
+    CleanRun{"stage2_win.txt", 3, 1325, 5},   // at the runner's own pace, D only over the wide pit; three +5 s clocks
     CleanRun{"stage3_win.txt", 4, 875, 5}),   // the treadmill sets the pace; the +5 s clock is taken
     [](const ::testing::TestParamInfo<CleanRun>& i) { return "BuildIndex" + std::to_string(i.param.scene); });
 

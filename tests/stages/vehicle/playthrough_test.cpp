@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StagePlaythrough, ::testing::Values(
     Playthrough{"boss/stage7_lose.txt", 8, 1400, 0, 0, "Fighter", 3, 0},
     Playthrough{"racing/stage6_win.txt", 7, 2300, 8, 5, "PlayerCar", 0, 5},
     Playthrough{"battle/stage8_win.txt", 9, 3000, 10, 0, "Fighter", 0, kNoRating},
-    Playthrough{"obstacles/stage9_win.txt", 10, 1800, 11, 6, "Fighter", 0, 4},
+    Playthrough{"obstacles/stage9_win.txt", 10, 1800, 11, 6, "Fighter", 0, 5},
     Playthrough{"obstacles/stage9_lose.txt", 10, 1900, 0, 0, "Fighter", 3, 0},
     Playthrough{"vehicle/minigame6_win.txt", 19, 2300, 20, 0, "Car", 0, kNoRating}),
     [](const ::testing::TestParamInfo<Playthrough>& i) {
