@@ -97,7 +97,7 @@ void SimpleEmailSender::Send(const std::string& to, const std::string& subject, 
                   delivery->arrived.push_back([callback, sender, e] {
                     if (callback) callback(sender, e);
                   });
-                  delivery->engine->post([delivery] { delivery->handOver(); });
+                  postToGameThread(*delivery->engine, [delivery] { delivery->handOver(); });
                 });
   log::info("SimpleEmail: Sending Email.");
 }

@@ -1,10 +1,68 @@
-// The flat API's calls that are not inline: the running engine behind the helpers the parts declare
-// for game code.
+// The flat API's calls: the running engine behind the helpers that game.h and the parts declare for
+// game code.
 #include "platform/game.h"
 
 #include <algorithm>
 
+#include "platform/engine/engine.h"
+
 namespace arcade {
+
+Engine& engine() { return *Engine::current(); }
+void postToGameThread(Engine& e, std::function<void()> action) { e.post(std::move(action)); }
+
+float deltaTime() { return engine().deltaTime(); }
+float unscaledDeltaTime() { return engine().unscaledDeltaTime(); }
+double gameTime() { return engine().time(); }
+float timeScale() { return engine().timeScale(); }
+void setTimeScale(float s) { engine().setTimeScale(s); }
+float fixedDeltaTime() { return engine().fixedDeltaTime(); }
+void setFixedDeltaTime(float s) { engine().setFixedDeltaTime(s); }
+int frameCount() { return engine().frameCount(); }
+
+void loadScene(int index) { engine().requestLoad(index); }
+void loadScene(const std::string& name) { engine().requestLoad(name); }
+void loadSceneAsync(int index) { engine().requestLoad(index, true); }
+void loadSceneAsync(const std::string& name) { engine().requestLoad(name, true); }
+int activeSceneIndex() { return engine().activeIndex(); }
+const std::string& activeSceneName() { return engine().activeName(); }
+int buildIndexOf(const std::string& sceneName) { return engine().buildIndexOf(sceneName); }
+
+GameObject* findObject(const std::string& name) { return engine().find(name); }
+GameObject* findAnyObject(const std::string& name) { return engine().findAny(name); }
+GameObject* findWithTag(const std::string& tag) { return engine().findWithTag(tag); }
+std::vector<GameObject*> findObjectsWithTag(const std::string& tag) { return engine().findAllWithTag(tag); }
+GameObject* createObject(const std::string& name) { return engine().create(name); }
+const std::vector<std::unique_ptr<GameObject>>& allObjects() { return engine().objects(); }
+const std::vector<Component*>& liveComponents() { return engine().liveComponents(); }
+GameObject* instantiate(const ObjectTemplate* t, Vec3 position, Quat rotation) {
+  return t ? engine().instantiate(*t, position, rotation) : nullptr;
+}
+GameObject* instantiate(const ObjectTemplate* t) {
+  return t ? engine().instantiate(*t, t->position, Quat::euler(t->rotation)) : nullptr;
+}
+void destroy(GameObject* obj) { engine().destroyAtEndOfFrame(obj); }
+void destroyNow(GameObject* obj) { engine().destroyNow(obj); }
+void destroy(GameObject* obj, float delay) { engine().destroyAfter(obj, delay); }
+void destroy(Component* c) { engine().destroyComponent(c); }
+GameObject* mainCamera() { return engine().mainCamera(); }
+
+const Input& input() { return engine().input(); }
+void lockCursor(bool on) { engine().input().cursorLocked = on; }
+void setSliderValue(GameObject* slider, float value) { engine().setSlider(slider, value); }
+
+Prefs& prefs() { return engine().prefs(); }
+int randomInt(int minInclusive, int maxExclusive) { return engine().randomInt(minInclusive, maxExclusive); }
+float randomFloat(float minInclusive, float maxInclusive) { return engine().randomFloat(minInclusive, maxInclusive); }
+uint64_t nowTicks() { return engine().nowTicks(); }
+Advertising& advertising() { return engine().ads(); }
+RatingPrompt& ratingPrompt() { return engine().rating(); }
+Settings& settings() { return engine().settings(); }
+void quitApplication() { engine().requestQuit(); }
+
+bool startReplay(const ReplayRequest& r) { return engine().startReplay(r); }
+bool replaying() { return engine().replaying(); }
+const ReplayResult& lastReplay() { return engine().lastReplay(); }
 
 // Immediate-mode panels: items for the window to draw this frame, buttons pressed from the queue.
 namespace gui {

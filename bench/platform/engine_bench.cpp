@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade {

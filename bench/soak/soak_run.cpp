@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade::soak {

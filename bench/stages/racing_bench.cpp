@@ -3,6 +3,7 @@
 // back at normal, so a real second costs the same number of physics steps as before.
 #include <benchmark/benchmark.h>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade {

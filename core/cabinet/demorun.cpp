@@ -16,7 +16,7 @@ void demorun::start() {
   // Back from a run: report it.
   if (played > 0 && lastReplay().endedAtFrame >= 0) {
     const ReplayResult& r = lastReplay();
-    int index = engine().buildIndexOf(r.scene);
+    int index = buildIndexOf(r.scene);
     auto it = r.fields.find("highscores.highscore");
     float score = it != r.fields.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second) : 0;
     std::string res = result(r, index);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/input/input.h"
+#include "platform/engine/replay_request.h"
 #include "platform/objects/registry.h"
 #include "platform/script/input_script.h"
 
@@ -25,29 +26,6 @@ namespace arcade {
 
 class Engine;
 class Prefs;
-
-struct ReplayRequest {
-  std::string scene;      // the scene to play, by name
-  std::string recording;  // input script, relative to the scene folder
-  std::string overlay;    // optional scene file (relative to the scene folder, without ".json") whose
-                          // objects are laid over the replayed scene
-  int returnScene = 0;    // build index loaded when the replay ends
-  int maxFrames = 3600;
-  double fps = 60;
-  uint64_t seed = 1;
-};
-
-enum class ReplayEnd { None, Finished, TimeUp, SceneLeft, Interrupted, Stopped };
-const char* replayEndName(ReplayEnd e);
-
-struct ReplayResult {
-  std::string scene;
-  ReplayEnd end = ReplayEnd::None;
-  int frames = 0;              // frames played
-  int nextScene = -1;          // SceneLeft: the build index the scene asked for
-  int endedAtFrame = -1;       // the session's frame count when it ended
-  std::map<std::string, FieldValue> fields;  // class-wide fields as the replay left them
-};
 
 // Applies the script's events of this frame to the engine (before the frame runs). Returns false
 // once a "quit" event was applied.

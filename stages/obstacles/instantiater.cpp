@@ -4,7 +4,7 @@
 namespace arcade {
 
 void instantiater::Spawnobject() {
-  if (ARCADE_ASSERT(timer)) instantiate(timer, timer->position, Quat::euler(timer->rotation));
+  if (ARCADE_ASSERT(timer)) instantiate(timer);
   destroy(gameObject());
 }
 

@@ -21,7 +21,7 @@ void pickup1::update() {
     inv->isFull[i] = true;
     GameObject* slot = inv->slots[i].get();
     if (ARCADE_ASSERT(itemButton && slot)) {
-      GameObject* item = instantiate(itemButton, itemButton->position, Quat::euler(itemButton->rotation));
+      GameObject* item = instantiate(itemButton);
       item->setParent(slot, false);
       if (ARCADE_ASSERT(item->ui && slot->ui)) {
         item->ui->anchor = slot->ui->anchor;

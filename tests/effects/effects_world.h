@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "platform/engine/ui_pointer.h"
 

@@ -13,6 +13,7 @@
 #include "effects/hitpoints/HPScript.h"
 #include "effects/hitpoints/PlayerCollisionScript.h"
 #include "effects/hitpoints/ProjectileShooterScript.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "platform/runner/runner.h"
 #include "platform/engine/ui_pointer.h"

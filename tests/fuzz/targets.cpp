@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "platform/script/input_script.h"
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "mail/SimpleEmailSender.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"

@@ -1,6 +1,7 @@
 // Limits that keep a long or hostile run bounded: scene nesting, physics catch-up, the dump's records.
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade {

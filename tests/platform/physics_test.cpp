@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "tests/support/engine_fixture.h"
 

@@ -1,6 +1,7 @@
 // Scene files: each kind of error names the file, the object and the field, and leaves the game as it was.
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade {

@@ -1,6 +1,7 @@
 // Timed sequences and delayed calls on the headless clock.
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade {

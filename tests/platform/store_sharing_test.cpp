@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "tests/support/temp_dir.h"
 

@@ -10,6 +10,7 @@
 #include "core/clock/hearts.h"
 #include "core/coins/InsertCoins.h"
 #include "core/coins/clickToContinue.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "platform/engine/ui_pointer.h"
 #include "tests/support/engine_fixture.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "platform/engine/ui_pointer.h"
 

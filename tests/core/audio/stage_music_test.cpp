@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/musictoggle.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "tests/support/engine_fixture.h"
 

@@ -3,6 +3,7 @@
 // no scene is left, game time stands still, and resuming goes on from there.
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "tests/support/engine_fixture.h"
 

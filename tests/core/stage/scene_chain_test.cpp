@@ -11,6 +11,7 @@
 
 #include "core/shared/scenes.h"
 #include "core/stage/LevelControlScript.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/headless_run.h"

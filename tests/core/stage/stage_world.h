@@ -8,6 +8,7 @@
 
 #include "core/coins/InsertCoins.h"
 #include "core/coins/clickToContinue.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade::testing {

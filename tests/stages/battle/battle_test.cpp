@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/objects/camera.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "stages/battle/enemytroopscounter.h"
 #include "stages/battle/mousedrag.h"

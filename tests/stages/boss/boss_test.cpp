@@ -7,6 +7,7 @@
 #include "core/score/highscores.h"
 #include "core/score/pointsrecord.h"
 #include "core/stage/LevelControlScript.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "stages/boss/bombboss.h"
 #include "stages/boss/bombboss1.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade::testing {

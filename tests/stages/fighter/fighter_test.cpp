@@ -1,6 +1,7 @@
 // The fighter controllers: the movement table, the key maps, jumping, grounding, the gate and reload.
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "stages/fighter/ballmobile.h"
 #include "stages/fighter/ballmobile2.h"

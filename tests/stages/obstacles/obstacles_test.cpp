@@ -4,6 +4,7 @@
 
 #include "core/clock/Timermobile.h"
 #include "core/stage/LevelControlScript.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade {

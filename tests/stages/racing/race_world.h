@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade::test {

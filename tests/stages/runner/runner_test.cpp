@@ -6,6 +6,7 @@
 
 #include "core/clock/Timer.h"
 #include "core/clock/Timer6.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "stages/runner/ball.h"
 #include "stages/runner/ball2.h"

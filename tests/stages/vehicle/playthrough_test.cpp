@@ -14,6 +14,7 @@
 
 #include "stages/boss/bombboss1.h"
 #include "tests/support/headless_run.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 
 namespace arcade {

@@ -4,6 +4,7 @@
 #include "core/clock/hearts.h"
 #include "core/score/highscores.h"
 #include "core/score/pointsrecord.h"
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "stages/vehicle/Speedometer.h"
 #include "stages/vehicle/bombstage5.h"

@@ -2,6 +2,7 @@
 // that hands the rest over to the next target, and the bullets' lifetimes.
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "stages/weapon/enemy.h"
 #include "stages/weapon/weapon.h"
