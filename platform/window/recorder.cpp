@@ -14,6 +14,7 @@ bool InputRecorder::open(const std::string& path, const std::string& heading, st
     return false;
   }
   line("# " + heading);
+  line("# what is typed into a password field is never recorded");
   return true;
 }
 
@@ -26,10 +27,8 @@ void InputRecorder::line(const std::string& s) {
 void InputRecorder::event(int frame, const InputEvent& e) { line(scriptLine(frame, e)); }
 
 void InputRecorder::typed(int frame, const std::string& object, const std::string& text, bool password) {
-  if (password) {
-    line("# " + std::to_string(frame) + ": typed into the password field \"" + object + "\" (not recorded)");
-    return;
-  }
+  // Not even a note: its frame and the count of notes would give away when and how much was typed.
+  if (password) return;
   // The script reads a name as one word and cuts a line at '#'.
   if (object.find_first_of(" \t") != std::string::npos || text.find_first_of("#\r\n") != std::string::npos) {
     line("# " + std::to_string(frame) + ": text typed into \"" + object + "\" cannot be written as a script line");

@@ -12,7 +12,7 @@ public:
   bool open(const std::string& path, const std::string& heading, std::string& error);
   bool isOpen() const { return out_.is_open(); }
   void event(int frame, const InputEvent& e);
-  // A password's text stays out of the record: the line says only that something was typed.
+  // What is typed into a password field leaves no line at all: not its text, its length nor its timing.
   void typed(int frame, const std::string& object, const std::string& text, bool password);
   void quit(int frame);
 
