@@ -62,9 +62,10 @@ std::string prepare(const EmailSettings& s, const std::string& to, const std::st
   const std::uint64_t limitMb = std::uint64_t(std::max(0, settings().getInt("mail.max_attachment_mb", 25)));
   message.maxAttachmentBytes = limitMb << 20;
   if (!attachFile.empty() && mailtext::namesSomething(attachFile)) {
-    if (auto e = mailtext::checkAttachment(attachFile, {settings().path(), prefs().path()}, message.maxAttachmentBytes);
-        !e.empty())
-      return e + (e.find("limit") != std::string::npos ? " (mail.max_attachment_mb)" : "");
+    std::string e;
+    message.attachment = mailtext::openAttachment(attachFile, {settings().path(), prefs().path()},
+                                                  SimpleEmailSender::attachmentsOf, message.maxAttachmentBytes, e);
+    if (!message.attachment) return e + (e.find("limit") != std::string::npos ? " (mail.max_attachment_mb)" : "");
     message.attachmentPath = attachFile;
   } else if (!attachFile.empty()) {
     log::info("SimpleEmail: No file at the attachment path; sending without attachment.");

@@ -36,6 +36,9 @@ public:
   static inline EmailSettings emailSettings;
 
   static inline double quitWaitSeconds = 5;  // at shutdown, the longest wait for a send under way
+  // Whose files the player may attach: the user the game runs as, or, for a game run as root, the
+  // user it was started for, inside that user's home folder.
+  static inline safefile::FileReader attachmentsOf = safefile::readerOfThisProcess();
 
   // Returns at once. A send that cannot start logs "SimpleEmail: <reason>" and calls `callback` at
   // once, cancelled with the reason; nothing goes out. Otherwise `callback` runs on the game thread

@@ -114,27 +114,31 @@ bool readable(const std::string& path) {
   return fd >= 0;
 }
 
-std::string checkAttachment(const std::string& path, const std::vector<std::string>& ownFiles, std::uint64_t maxBytes) {
+std::shared_ptr<const safefile::OpenedFile> openAttachment(const std::string& path, const std::vector<std::string>& ownFiles,
+                                                           const safefile::FileReader& reader, std::uint64_t maxBytes,
+                                                           std::string& why) {
   const std::string shown = "the attachment \"" + printable(path) + "\"";
-  if (safefile::isSystemPath(path)) return shown + " is a system file and is not sent";
-  const std::string real = safefile::resolved(path);
-  for (const std::string& own : ownFiles) {
-    if (own.empty()) continue;
-    const std::string mine = safefile::resolved(own);
-    // The store's companions ("-wal", "-shm", "-journal", ".lock", ".bad-1") hold the same data.
-    if (real == mine || (real.rfind(mine, 0) == 0 && (real[mine.size()] == '-' || real[mine.size()] == '.')))
-      return shown + " is one of the game's own files and is not sent";
+  const std::string own = "is one of the game's own files and is not sent";
+  // By name first, for the plainer reason: a link into /proc, or a companion that is not there yet.
+  if (safefile::isSystemPath(path)) {
+    why = shown + " is a system file and is not sent";
+    return nullptr;
   }
-  std::string why;
-  int fd = safefile::openRegular(path, why);
-  if (fd < 0) return shown + " cannot be read: " + why;
-  struct stat st {};
-  const bool sized = fstat(fd, &st) == 0;
-  ::close(fd);
-  if (!sized) return shown + " cannot be read";
-  if (std::uint64_t(st.st_size) > maxBytes)
-    return shown + " is larger than the limit of " + std::to_string(maxBytes >> 20) + " MB";
-  return {};
+  const std::string real = safefile::resolved(path);
+  for (const std::string& file : ownFiles) {
+    if (file.empty()) continue;
+    const std::string mine = safefile::resolved(file);
+    // The store's companions ("-wal", "-shm", "-journal", ".lock", ".bad-1") hold the same data.
+    if (real == mine || (real.rfind(mine, 0) == 0 && (real[mine.size()] == '-' || real[mine.size()] == '.'))) {
+      why = shown + " " + own;
+      return nullptr;
+    }
+  }
+  // Then on the opened file, which is what is sent.
+  safefile::SendRules rules{reader, ownFiles, own, maxBytes};
+  auto file = safefile::openToSend(path, rules, why);
+  if (!file) why = shown + " " + why;
+  return file;
 }
 
 }  // namespace arcade::mailtext

@@ -2,8 +2,11 @@
 // that would change what the SMTP exchange does (line breaks in addresses, subject or user name).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/game.h"  // safefile::
 
 namespace arcade::mailtext {
 
@@ -29,9 +32,12 @@ bool namesSomething(const std::string& path);
 // Opens without blocking: a pipe or a device is not readable here.
 bool readable(const std::string& path);
 
-// Empty when the file may be attached; otherwise the reason. Refused: anything but a regular file,
-// kernel and device files (/proc, /sys, /dev), the game's own files (`ownFiles`: the settings file
-// and the preferences store, whose companions count too) and files over `maxBytes`.
-std::string checkAttachment(const std::string& path, const std::vector<std::string>& ownFiles, std::uint64_t maxBytes);
+// The attachment opened once, checked, and ready to be sent from; null with `why` (the reason)
+// otherwise. Refused: a final symbolic link, anything but a regular file, kernel and device files
+// (/proc, /sys, /dev), the game's own files (`ownFiles`: the settings file and the preferences store,
+// whose companions count too, under any name), files not of `reader`'s and files over `maxBytes`.
+std::shared_ptr<const safefile::OpenedFile> openAttachment(const std::string& path, const std::vector<std::string>& ownFiles,
+                                                           const safefile::FileReader& reader, std::uint64_t maxBytes,
+                                                           std::string& why);
 
 }  // namespace arcade::mailtext

@@ -226,40 +226,17 @@ std::string randomHex(int bytes) {
     return out;
 }
 
-// The attachment, open before anything is sent: a regular file of at most the message's limit,
-// never a kernel or device file (those hold the environment, or never end).
-struct Attachment {
-    int fd = -1;
-    std::uint64_t size = 0;
-    ~Attachment() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-bool openAttachment(const MailMessage& message, Attachment& a, std::string& error) {
-    const std::string& path = message.attachmentPath;
-    if (safefile::isSystemPath(path)) {
-        error = "attachment \"" + path + "\" is a system file and is not sent";
-        return false;
-    }
+// The attachment, open before anything is sent: the caller's checked file, or the named file
+// opened here under the transport's own rules (never a kernel or device file: those hold the
+// environment, or never end).
+std::shared_ptr<const safefile::OpenedFile> openAttachment(const MailMessage& message, std::string& error) {
+    if (message.attachment) return message.attachment;
+    safefile::SendRules rules;
+    rules.maxBytes = message.maxAttachmentBytes;
     std::string why;
-    a.fd = safefile::openRegular(path, why);
-    if (a.fd < 0) {
-        error = "attachment \"" + path + "\" cannot be read: " + why;
-        return false;
-    }
-    struct stat st {};
-    if (fstat(a.fd, &st) != 0) {
-        error = "attachment \"" + path + "\" cannot be read";
-        return false;
-    }
-    a.size = std::uint64_t(st.st_size);
-    if (a.size > message.maxAttachmentBytes) {
-        error = "attachment \"" + path + "\" is larger than the limit of " +
-                std::to_string(message.maxAttachmentBytes / (1024 * 1024)) + " MB";
-        return false;
-    }
-    return true;
+    auto file = safefile::openToSend(message.attachmentPath, rules, why);
+    if (!file) error = "attachment \"" + message.attachmentPath + "\" " + why;
+    return file;
 }
 
 // The message around the attachment: everything before its base64 lines, and everything after.
@@ -304,20 +281,20 @@ Composed composeMessage(const MailMessage& message) {
 // of 76 characters, then the tail. Only a few lines of the file are in memory at a time.
 struct Upload {
     Composed parts;
-    int fd = -1;                 // the attachment, or -1
-    std::uint64_t left = 0;      // attachment bytes still to read (its size when opened)
+    std::shared_ptr<const safefile::OpenedFile> file;  // the attachment, or none
+    std::uint64_t offset = 0, left = 0;                // into the attachment; bytes still to read
     std::string pending;         // encoded text not yet handed to curl
-    size_t offset = 0;           // into pending
+    size_t sent = 0;             // of pending
     int stage = 0;               // 0 head, 1 attachment, 2 tail, 3 done
     std::string error;           // why the upload stopped
 
     bool refill() {
         pending.clear();
-        offset = 0;
+        sent = 0;
         switch (stage) {
             case 0:
                 pending = std::move(parts.head);
-                stage = fd >= 0 ? 1 : 2;
+                stage = file ? 1 : 2;
                 return true;
             case 1: {
                 if (left == 0) {
@@ -330,7 +307,7 @@ struct Upload {
                 const size_t want = size_t(std::min<std::uint64_t>(sizeof buffer, left));
                 size_t got = 0;
                 while (got < want) {
-                    const ssize_t n = ::read(fd, buffer + got, want - got);
+                    const ssize_t n = ::pread(file->fd(), buffer + got, want - got, off_t(offset + got));
                     if (n < 0 && errno == EINTR) continue;
                     if (n <= 0) {
                         error = "the attachment changed or could not be read while sending";
@@ -339,6 +316,7 @@ struct Upload {
                     got += size_t(n);
                 }
                 left -= got;
+                offset += got;
                 for (size_t i = 0; i < got; i += kLine) {
                     pending += base64(std::string_view(buffer + i, std::min(kLine, got - i)), false);
                     if (left > 0 || i + kLine < got) pending += kCrlf;
@@ -356,13 +334,13 @@ struct Upload {
 
 size_t readUpload(char* buffer, size_t size, size_t count, void* user) {
     auto& upload = *static_cast<Upload*>(user);
-    while (upload.offset == upload.pending.size()) {
+    while (upload.sent == upload.pending.size()) {
         if (upload.stage == 3) return 0;
         if (!upload.refill()) return CURL_READFUNC_ABORT;
     }
-    const size_t n = std::min(size * count, upload.pending.size() - upload.offset);
-    upload.pending.copy(buffer, n, upload.offset);
-    upload.offset += n;
+    const size_t n = std::min(size * count, upload.pending.size() - upload.sent);
+    upload.pending.copy(buffer, n, upload.sent);
+    upload.sent += n;
     return n;
 }
 
@@ -503,13 +481,14 @@ MailResult transfer(const MailServer& server, const MailMessage& message, Upload
 MailResult sendMail(const MailServer& server, const MailMessage& message) {
     try {
         if (auto e = checkEnvelope(server, message); !e.empty()) return {false, e};
-        Attachment attachment;
-        std::string error;
-        if (!message.attachmentPath.empty() && !openAttachment(message, attachment, error)) return {false, error};
         Upload upload;
+        if (!message.attachmentPath.empty()) {
+            std::string error;
+            upload.file = openAttachment(message, error);
+            if (!upload.file) return {false, error};
+            upload.left = upload.file->size();
+        }
         upload.parts = composeMessage(message);
-        upload.fd = attachment.fd;
-        upload.left = attachment.size;
         return transfer(server, message, upload);
     } catch (const std::exception& e) {
         MailResult result{false, std::string("sending mail failed: ") + e.what()};

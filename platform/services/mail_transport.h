@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "platform/base/job_result.h"
+#include "platform/files/safe_file.h"
 
 namespace arcade {
 
@@ -26,7 +28,11 @@ struct MailServer {
 
 struct MailMessage {
     std::string from, to, subject, body;  // body: UTF-8 plain text
-    std::string attachmentPath;           // empty: none; a regular file outside /proc, /sys and /dev
+    // The attachment's name (empty: none). Sent from `attachment` when the caller opened and checked
+    // it (safefile::openToSend); else opened here: a regular file outside /proc, /sys and /dev, not
+    // through a final symbolic link, of at most `maxAttachmentBytes`.
+    std::string attachmentPath;
+    std::shared_ptr<const safefile::OpenedFile> attachment;
     std::uint64_t maxAttachmentBytes = 25u << 20;  // a larger attachment is refused before sending
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "mail/SimpleEmailSender.h"
 #include "platform/engine/engine.h"
 #include "platform/game.h"
@@ -43,10 +45,12 @@ inline bool runUntilOutcome(Engine& e) {
   return outcomeLogged();
 }
 
-// A new program run, with the sender's settings cleared too.
+// A new program run, with the sender's settings cleared too. The suite may run as root: the player
+// is then taken to be the user the suite runs as, with files anywhere (its files are in the temp folder).
 inline void freshMailRun() {
   freshRun();
   SimpleEmailSender::emailSettings.UserPass.clear();  // kept out of the registry, so reset here
+  SimpleEmailSender::attachmentsOf = {unsigned(geteuid()), {}};
 }
 
 }  // namespace arcade::test
