@@ -12,6 +12,7 @@ const CabinetSettings::Row kRows[CabinetSettings::Count] = {
     {"cabinet.refill", "Empty credit counter refills", 1, {0, 1}},
     {"cabinet.operatorKeys", "Operator keys (B/N, E/V, O)", 1, {0, 1}},
     {"cabinet.earningsShown", "Earnings counter on the player's screens", 1, {0, 1}},
+    {"cabinet.quitHidden", "Hide the quit buttons from players", 0, {0, 1}},
 };
 }  // namespace
 

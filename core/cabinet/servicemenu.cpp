@@ -18,11 +18,12 @@ std::string money(float v) {
 
 int servicemenu::resetRow() const { return CabinetSettings::Count; }
 int servicemenu::backRow() const { return CabinetSettings::Count + 1; }
+int servicemenu::quitRow() const { return CabinetSettings::Count + 2; }
 
 void servicemenu::start() { show(); }
 
 void servicemenu::update() {
-  const int last = backRow();
+  const int last = quitRow();
   if (keyDown(Key::Escape) || keyDown(Key::F2)) {
     loadScene(kTitle);
     return;
@@ -39,6 +40,10 @@ void servicemenu::choose(int row) {
   cursor = row;
   if (row == backRow()) {
     loadScene(kTitle);
+    return;
+  }
+  if (row == quitRow()) {
+    quitApplication();  // the operator's way out, whatever the players' screens offer
     return;
   }
   if (row == resetRow()) {
@@ -79,7 +84,8 @@ void servicemenu::show() {
     if (r < CabinetSettings::Count)
       text = std::string(CabinetSettings::row(CabinetSettings::Setting(r)).label) + ":  " + CabinetSettings::shown(CabinetSettings::Setting(r));
     else if (r == resetRow()) text = confirming ? "Reset the bookkeeping? Press again to confirm" : "Reset the bookkeeping";
-    else text = "Back to the game";
+    else if (r == backRow()) text = "Back to the game";
+    else text = "Quit the game";
     setText(rows[i].get(), (r == cursor ? "> " : "   ") + text);
   }
 }

@@ -1,6 +1,7 @@
 // menubuttons: menu operations on the scene, the coins, the score, the volume and the time scale.
 #include "core/menus/menubuttons.h"
 
+#include "core/cabinet/CabinetSettings.h"
 #include "core/coins/Credits.h"
 #include "core/score/highscores.h"
 #include "core/score/pointsnotdestroy.h"
@@ -16,7 +17,10 @@ void menubuttons::update() {
   }
 }
 
-void menubuttons::quit() { quitApplication(); }
+// A hidden quit button cannot be pressed, and no other way in (a script's call) ends the program either.
+void menubuttons::quit() {
+  if (!CabinetSettings::quitHidden()) quitApplication();
+}
 
 void menubuttons::PauseGame() {
   pointsnotdestroy::canvas = false;

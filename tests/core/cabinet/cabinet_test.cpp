@@ -275,6 +275,43 @@ TEST_F(Cabinet, TheServiceScreenChangesASettingAndResetsTheBooksOnlyWhenConfirme
   EXPECT_EQ(e->activeName(), "title");
 }
 
+// With the quit buttons hidden on the service screen, the menu and the pause scene offer no way to end
+// the program; the service screen still has one. Off (the default), both quit buttons quit.
+TEST_F(Cabinet, HiddenQuitButtonsLeaveOnlyTheServiceScreenToQuit) {
+  start("title");
+  EXPECT_EQ(e->prefs().getInt("cabinet.quitHidden", 0), 0);
+  test::tapKey(*e, Key::F2);
+  e->runFrames(1);
+  ASSERT_EQ(e->activeName(), "service");
+  EXPECT_NE(getText(e->find("ServiceRowQuitHidden")).find("Hide the quit buttons from players:  OFF"), std::string::npos);
+  ASSERT_TRUE(e->press(e->find("ServiceRowQuitHidden")));
+  e->runFrames(1);
+  EXPECT_EQ(e->prefs().getInt("cabinet.quitHidden", 0), 1);
+  EXPECT_NE(getText(e->find("ServiceRowQuitHidden")).find(":  ON"), std::string::npos);
+  struct Case {
+    bool hidden;
+    const char* scene;
+  };
+  for (const Case c : {Case{true, "menu"}, Case{true, "bombmobile"}, Case{false, "menu"}, Case{false, "bombmobile"}}) {
+    SCOPED_TRACE(std::string(c.scene) + (c.hidden ? ", hidden" : ", shown"));
+    e->prefs().setInt("cabinet.quitHidden", c.hidden);
+    start(c.scene);
+    e->runFrames(2);
+    GameObject* quit = e->findAny("QuitButton");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->activeSelf(), !c.hidden);
+    e->callMethod(*e->findAny(c.scene == std::string("menu") ? "MenuButtons" : "PauseMenu")->getByClass("menubuttons"), "quit",
+                  std::nullopt);  // as a script's call would, past the hidden button
+    EXPECT_EQ(e->quitRequested(), !c.hidden);
+  }
+  e->prefs().setInt("cabinet.quitHidden", 1);
+  start("service");
+  e->runFrames(1);
+  EXPECT_EQ(getText(e->find("ServiceRowQuit")), "   Quit the game");
+  ASSERT_TRUE(e->press(e->find("ServiceRowQuit")));
+  EXPECT_TRUE(e->quitRequested());
+}
+
 // Runs the game binary; returns its exit status.
 int spawn(const std::vector<std::string>& args, pid_t* running = nullptr, const std::string& out = "/dev/null") {
   std::vector<std::string> a = args;
