@@ -167,7 +167,7 @@ TEST_F(AttachmentPolicy, ANameFlippedToTheGamesOwnFilesNeverMailsThem) {
     std::error_code ec;
     for (unsigned i = 0; !stop; ++i) {
       fs::remove(next, ec);
-      switch (i % 5) {
+      switch (i % 8) {  // half of the time the player's file, half of it one of the game's
         case 0: fs::create_symlink(settingsFile, next, ec); break;
         case 1: fs::create_hard_link(settingsFile, next, ec); break;
         case 2: fs::create_symlink(prefs, next, ec); break;
@@ -198,12 +198,11 @@ TEST_F(AttachmentPolicy, ANameFlippedToTheGamesOwnFilesNeverMailsThem) {
   flipper.join();
   const auto mails = smtp.received();
   EXPECT_EQ(int(mails.size()) + refused + failed, sends);
-  for (const auto& m : mails) {
-    ASSERT_EQ(m.attachments.size(), 1u);
-    EXPECT_EQ(m.attachments[0].bytes, "the player's own notes");
-  }
-  std::printf("attachment race: %d sends, %zu mailed the player's file, %d refused, %d failed, none mailed another\n", sends,
-              mails.size(), refused, failed);
+  int others = 0;  // mails that carried anything but the player's file
+  for (const auto& m : mails) others += m.attachments.size() != 1 || m.attachments[0].bytes != "the player's own notes";
+  EXPECT_EQ(others, 0);
+  std::printf("attachment race: %d sends, %zu mailed, %d of them with another file, %d refused, %d failed\n", sends,
+              mails.size(), others, refused, failed);
 }
 
 TEST_F(AttachmentPolicy, APipeAsTheExtraCaFileIsRefusedWithoutBlocking) {
