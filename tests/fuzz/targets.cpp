@@ -99,10 +99,13 @@ std::vector<std::string> seeds(const std::string& target, const std::string& sce
   std::error_code ec;
   auto filesUnder = [&](const fs::path& dir, const std::string& extension) {
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
-      if (it->is_regular_file() && it->path().extension() == extension) out.push_back(readFile(it->path()));
+      if (it->is_regular_file() && it->path().extension() == extension && it->path().filename() != "CMakeLists.txt")
+        out.push_back(readFile(it->path()));
   };
-  if (target == "scene") filesUnder(sceneDir, ".json");
-  else if (target == "script") filesUnder(testDir, ".txt");
+  // Every scene file (the game's and the tests' fixture scenes) and every input script (the tests'
+  // and the attract runs').
+  if (target == "scene") filesUnder(sceneDir, ".json"), filesUnder(testDir, ".json");
+  else if (target == "script") filesUnder(testDir, ".txt"), filesUnder(sceneDir, ".txt");
   else if (target == "settings") filesUnder(fs::path(testDir) / "fuzz" / "corpus" / "settings", ".ini");
   else if (target == "store") {
     // Stores as the game writes them: a fresh one, one with every kind of value, one after deletes.

@@ -20,8 +20,9 @@ struct Target {
 };
 const std::vector<Target>& targets();
 
-// The seed corpus of a target: the game's real scenes, the tests' input scripts, the settings
-// samples under tests/fuzz/corpus, stores written by the game. `sceneDir` and `testDir` locate them.
+// The seed corpus of a target: every scene file (the game's and the tests' fixtures), every input
+// script (the tests' and the attract runs'), the settings samples under tests/fuzz/corpus, stores
+// written by the game. `sceneDir` and `testDir` locate them.
 std::vector<std::string> seeds(const std::string& target, const std::string& sceneDir, const std::string& testDir);
 
 }  // namespace arcade::fuzz
