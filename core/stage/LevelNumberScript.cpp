@@ -15,6 +15,12 @@ void LevelNumberScript::start() {
 
 void LevelNumberScript::update() {
   if (leevelscript::minigames) sceneIndex = activeSceneIndex() - (firstMinigame - 1);
+  if (GameObject* label = caption.get(); leevelscript::minigames && !miniGameNamed_ && label && label->ui) {
+    // The longer word takes a smaller font in the same place, clear of the bar's pause button.
+    miniGameNamed_ = true;
+    setText(label, miniGameCaption);
+    label->ui->fontSize *= 0.6f;
+  }
   setText(text, "  " + formatNumber(sceneIndex));
 }
 

@@ -13,6 +13,8 @@ public:
   int sceneIndex = 0;          // the number shown
   Ref<GameObject> caption;     // the "STAGE" label beside it, set in the scene: it takes the number over
                                // when a won stage hides this label, so the stage stays named
+  // What the caption reads in the mini-games, so they are not named like the stages of the chain.
+  static constexpr const char* miniGameCaption = "MINI-GAME";
 
   void start() override;
   void update() override;
@@ -20,6 +22,7 @@ public:
 
 private:
   bool captioned_ = false;  // the caption already carries the number
+  bool miniGameNamed_ = false;
 };
 
 }  // namespace arcade
