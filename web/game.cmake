@@ -23,3 +23,14 @@ set(WEB_PAGE_FILES index.html manifest.webmanifest sw.js page.js page.css icon.s
 foreach(f ${WEB_PAGE_FILES})
   configure_file(${CMAKE_SOURCE_DIR}/web/page/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
+
+# The number-format and store tests, built for the browser's runtime and run under Node on the
+# machine's own files (NODERAWFS): the browser's C++ library stand-ins and SQLite build are the ones
+# the page uses.
+add_executable(arcade_web_tests ${CMAKE_SOURCE_DIR}/tests/platform/number_format_test.cpp
+  ${CMAKE_SOURCE_DIR}/tests/platform/prefs_test.cpp)
+target_include_directories(arcade_web_tests PRIVATE ${WEB_SYSROOT}/include)
+target_link_libraries(arcade_web_tests PRIVATE arcade_platform ${WEB_SYSROOT}/lib/libgtest_main.a
+  ${WEB_SYSROOT}/lib/libgtest.a)
+target_link_options(arcade_web_tests PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sTOTAL_STACK=4MB)
+set_target_properties(arcade_web_tests PROPERTIES SUFFIX ".js")

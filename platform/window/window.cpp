@@ -354,6 +354,7 @@ struct Game {
   std::unique_ptr<Engine> engine;
   std::unique_ptr<SceneRenderer> renderer;
   std::unique_ptr<Session> session;
+  std::string reportedScene;  // the scene the page was last told of (browser)
 };
 
 // Opens the window, the engine, the sound and the renderer; 0, or the exit code when one cannot start.
@@ -406,7 +407,14 @@ namespace {
 // the game ends, it is torn down (the store flushed) and the page is told, to show its own screen.
 void browserFrame(void* game) {
   auto* g = static_cast<Game*>(game);
-  if (g->session->step()) return;
+  const bool more = g->session->step();
+  // The page (and a check driving it) reads the running scene: told whenever it changes.
+  if (const std::string& scene = g->engine->activeName(); scene != g->reportedScene) {
+    g->reportedScene = scene;
+    EM_ASM({ Module.gameScene = UTF8ToString($0); if (Module.onSceneChanged) Module.onSceneChanged(Module.gameScene); },
+           scene.c_str());
+  }
+  if (more) return;
   emscripten_cancel_main_loop();
   int code = closeGame(*g);
   delete g;

@@ -20,15 +20,17 @@
   const store = {
     busy: false,
     again: false,
-    saved: 0,
+    commits: 0,     // commits the game reported
+    savedUpTo: 0,   // of which this many are in IndexedDB
     save() {
       if (!store.ready) return;
       if (store.busy) { store.again = true; return; }
       store.busy = true;
+      const upTo = store.commits;
       Module.FS.syncfs(false, (err) => {
         store.busy = false;
         if (err) console.warn('store: could not save to IndexedDB: ' + err);
-        else store.saved++;
+        else store.savedUpTo = Math.max(store.savedUpTo, upTo);
         if (store.again) { store.again = false; store.save(); }
       });
     },
@@ -37,6 +39,8 @@
       FS.mkdirTree(STORE_DIR);
       FS.mount(Module.IDBFS || FS.filesystems.IDBFS, {}, STORE_DIR);
       Module.addRunDependency('store');
+      // Ask the browser not to clear the store under storage pressure (it may still refuse).
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
       FS.syncfs(true, (err) => {
         if (err) console.warn('store: could not read IndexedDB: ' + err);
         store.ready = true;
@@ -53,8 +57,13 @@
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
     onRuntimeInitialized() { show('loading', false); canvas.focus(); },
+    // After each frame: the frame count and when the first one was drawn (ms since navigation).
+    frames: 0,
+    postMainLoop() {
+      if (Module.frames++ === 0) Module.firstFrameAt = performance.now();
+    },
     // Called by the game after each commit of its store.
-    onStoreCommitted() { store.save(); },
+    onStoreCommitted() { store.commits++; store.save(); },
     // Called by the game when it has ended and let go of everything.
     onGameEnded(code) {
       store.save();
@@ -69,7 +78,7 @@
       show('failed', true);
     },
   };
-  window.arcadeStore = store;  // for the checks: how many saves reached IndexedDB
+  window.arcadeStore = store;  // for the checks: which commits reached IndexedDB
 
   document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') store.save(); });
   window.addEventListener('pagehide', () => store.save());

@@ -1,0 +1,247 @@
+// The browser build in headless Chromium: it starts without a page error and draws a first frame;
+// the title and stage 1 look like the native game's pictures of the same frame; coins inserted
+// survive a reload; a click and a touch tap open the menu; and the number-format and store tests
+// built for the browser pass under Node.
+//
+// usage: node web/check/check.js   (after scripts/build-web and the native build; see scripts/web-check)
+// ARCADE_CHROMIUM names the browser when it is not chromium on PATH.
+'use strict';
+const { spawn, spawnSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const png = require('./png');
+
+const ROOT = path.resolve(__dirname, '..', '..');
+const WEB = path.join(ROOT, 'build-web');
+const NATIVE = path.join(ROOT, 'build', 'arcade');
+const WORK = fs.mkdtempSync(path.join(os.tmpdir(), 'arcade-web-check-'));
+const VIEW = { width: 1280, height: 720 };
+const LIMIT_MS = 120000;  // the longest wait for anything the game does; a hang fails, never blocks
+
+function findChromium() {
+  if (process.env.ARCADE_CHROMIUM) return process.env.ARCADE_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+      const file = path.join(dir, name);
+      if (dir && fs.existsSync(file)) return file;
+    }
+  }
+  return null;
+}
+
+// Serves build-web/ on 127.0.0.1 on a free port; resolves to the page's address.
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(ROOT, 'scripts', 'serve-web'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.stdout.once('data', (d) => {
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
+      if (m) resolve({ url: m[0], server });
+      else reject(new Error('serve-web said: ' + d));
+    });
+    server.once('exit', (code) => reject(new Error('serve-web ended with ' + code)));
+  });
+}
+
+async function launch(chromium) {
+  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--disable-quic', '--use-angle=swiftshader',
+    '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium will not start as root without it
+  return puppeteer.launch({
+    executablePath: chromium, headless: true, args, protocolTimeout: LIMIT_MS,
+    userDataDir: fs.mkdtempSync(path.join(WORK, 'profile-')), defaultViewport: VIEW,
+  });
+}
+
+const argsQuery = (args) => (args ? '?args=' + args.split(' ').map(encodeURIComponent).join('+') : '');
+
+// A page of the game in its own browser context (its own IndexedDB), page errors collected.
+async function openGame(context, base, args, options = {}) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  if (options.touch) await page.setViewport({ ...VIEW, hasTouch: true, isMobile: false });
+  await page.goto(base + argsQuery(args), { waitUntil: 'load', timeout: LIMIT_MS });
+  return page;
+}
+
+const waitFor = (page, fn, arg) => page.waitForFunction(fn, { timeout: LIMIT_MS, polling: 50 }, arg);
+const waitFrames = (page, n) => waitFor(page, (k) => window.Module && Module.frames >= k, n);
+const waitEnded = (page) => waitFor(page, () => !document.getElementById('ended').hidden);
+
+async function readGameFile(page, file) {
+  const text = await page.evaluate((f) => {
+    const bytes = Module.FS.readFile(f);
+    let s = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(s);
+  }, file);
+  return Buffer.from(text, 'base64');
+}
+
+// The native game's picture of a scene after 90 frames on the fixed clock (a recorded session steps
+// whole frames of it), with a store of its own.
+function nativePicture(scene) {
+  const out = path.join(WORK, `native-${scene}.png`);
+  const r = spawnSync('xvfb-run', ['-a', '-s', '-screen 0 1920x1080x24', NATIVE, '--scene', String(scene),
+    '--screen', `${VIEW.width}x${VIEW.height}`, '--record', path.join(WORK, `native-${scene}.txt`), '--frames', '90',
+    '--screenshot', out,
+    '--prefs', path.join(WORK, `native-${scene}.db`)], { stdio: ['ignore', 'ignore', 'pipe'], timeout: LIMIT_MS });
+  if (r.status !== 0) throw new Error(`native screenshot of scene ${scene} failed: ${r.stderr}`);
+  return png.decode(fs.readFileSync(out));
+}
+
+async function browserPicture(browser, base, scene) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openGame(context, base, `--scene ${scene} --record /record.txt --frames 90 --screenshot /shot.png`);
+    await waitEnded(page);
+    const file = await readGameFile(page, '/shot.png');
+    fs.writeFileSync(path.join(WORK, `web-${scene}.png`), file);
+    if (page.errors.length) throw new Error('page errors: ' + page.errors.join('; '));
+    return png.decode(file);
+  } finally {
+    await context.close();
+  }
+}
+
+// The store as the game dumps it after a few frames: its value of a key.
+async function storedValue(context, base, key) {
+  const page = await openGame(context, base, '--frames 5 --dump /dump.json');
+  await waitEnded(page);
+  const dump = JSON.parse((await readGameFile(page, '/dump.json')).toString('utf8'));
+  await page.close();
+  return dump.prefs[key] ? dump.prefs[key].value : undefined;
+}
+
+// Where the title's play-mode button is, in page pixels: the centre of the drawn green button,
+// found on the canvas's picture so the check follows the layout rather than fixed numbers.
+async function menuButton(page) {
+  const shot = png.decode(Buffer.from(await page.screenshot({ type: 'png' })));
+  let sx = 0, sy = 0, n = 0;
+  for (let y = 0; y < shot.height; y++) {
+    for (let x = 0; x < shot.width; x++) {
+      const i = (y * shot.width + x) * 3, r = shot.rgb[i], g = shot.rgb[i + 1], b = shot.rgb[i + 2];
+      if (g > 110 && g > r + 50 && g > b + 50) { sx += x; sy += y; n++; }
+    }
+  }
+  if (n < 500) throw new Error('no play-mode button on the title');
+  return { x: sx / n, y: sy / n };
+}
+
+const checks = [];
+const check = (name, fn) => checks.push({ name, fn });
+
+check('the title and stage 1 draw like the native game (mean difference under 10 per channel)', async (t) => {
+  for (const scene of [0, 2]) {
+    const native = nativePicture(scene);
+    const web = await browserPicture(t.browser, t.base, scene);
+    const d = png.meanDifference(native, web);
+    console.log(`  scene ${scene}: mean difference ${d.toFixed(2)} per channel`);
+    if (!(d < 10)) throw new Error(`scene ${scene} differs by ${d.toFixed(2)} per channel (pictures in ${WORK})`);
+  }
+});
+
+check('the page starts without an error and draws a first frame', async (t) => {
+  const context = await t.browser.createBrowserContext();
+  try {
+    const page = await openGame(context, t.base, '');
+    await waitFrames(page, 30);
+    const firstFrame = await page.evaluate(() => Module.firstFrameAt);
+    console.log(`  first frame ${Math.round(firstFrame)} ms after navigation`);
+    if (page.errors.length) throw new Error('page errors: ' + page.errors.join('; '));
+  } finally {
+    await context.close();
+  }
+});
+
+check('three C presses raise the credits and they survive a reload', async (t) => {
+  const context = await t.browser.createBrowserContext();
+  try {
+    const before = await storedValue(context, t.base, 'Coins');
+    const page = await openGame(context, t.base, '');
+    await waitFrames(page, 10);
+    for (let i = 0; i < 3; i++) {
+      const frames = await page.evaluate(() => Module.frames);
+      await page.keyboard.down('KeyC');
+      await waitFrames(page, frames + 2);
+      await page.keyboard.up('KeyC');
+      await waitFrames(page, frames + 4);
+    }
+    // Saved to IndexedDB after the store's commit, before any page-hide.
+    await waitFor(page, () => arcadeStore.commits > 0 && arcadeStore.savedUpTo === arcadeStore.commits);
+    const errors = page.errors;
+    await page.close();
+    const after = await storedValue(context, t.base, 'Coins');
+    console.log(`  credits ${before} -> ${after}`);
+    if (errors.length) throw new Error('page errors: ' + errors.join('; '));
+    if (after !== Math.min(99, before + 3)) throw new Error(`credits went from ${before} to ${after}, not up by 3`);
+  } finally {
+    await context.close();
+  }
+});
+
+for (const how of ['click', 'touch tap']) {
+  check(`a ${how} on the title's play-mode button opens the menu`, async (t) => {
+    const context = await t.browser.createBrowserContext();
+    try {
+      const page = await openGame(context, t.base, '', { touch: how !== 'click' });
+      await waitFrames(page, 10);
+      const title = await page.evaluate(() => Module.gameScene);
+      const at = await menuButton(page);
+      if (how === 'click') await page.mouse.click(at.x, at.y);
+      else await page.touchscreen.tap(at.x, at.y);
+      await waitFor(page, (was) => Module.gameScene && Module.gameScene !== was, title);
+      const scene = await page.evaluate(() => Module.gameScene);
+      console.log(`  ${title} -> ${scene}`);
+      if (!/menu/i.test(scene)) throw new Error(`the ${how} opened "${scene}", not the menu`);
+      if (page.errors.length) throw new Error('page errors: ' + page.errors.join('; '));
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+check('the number-format and store tests pass in the browser build under Node', async () => {
+  // The store tests that fork a process are left out: a page has no processes.
+  const r = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(WEB, 'arcade_web_tests.js'),
+    '--gtest_filter=-PrefsProcess*', '--gtest_brief=1'], { cwd: WORK, encoding: 'utf8', timeout: LIMIT_MS });
+  const out = (r.stdout || '') + (r.stderr || '');
+  const summary = out.split('\n').filter((l) => /PASSED|FAILED/.test(l));
+  console.log('  ' + summary.join('\n  '));
+  if (r.status !== 0) throw new Error('the browser build\'s tests failed:\n' + out);
+});
+
+async function main() {
+  const chromium = findChromium();
+  if (!chromium) throw new Error('no chromium on PATH (ARCADE_CHROMIUM names another)');
+  const { url, server } = await serve();
+  const browser = await launch(chromium);
+  let passed = 0, failed = 0;
+  try {
+    for (const c of checks) {
+      try {
+        await c.fn({ browser, base: url });
+        passed++;
+        console.log(`ok: ${c.name}`);
+      } catch (e) {
+        failed++;
+        console.log(`FAILED: ${c.name}\n  ${e.stack || e}`);
+      }
+    }
+  } finally {
+    await browser.close().catch(() => {});
+    server.kill();
+  }
+  console.log(`web: ${passed} passed, ${failed} failed`);
+  if (!failed && !process.env.ARCADE_WEB_KEEP) fs.rmSync(WORK, { recursive: true, force: true });
+  process.exitCode = failed ? 1 : 0;
+}
+
+main().catch((e) => {
+  console.log(`web check could not run: ${e.stack || e}`);
+  process.exitCode = 1;
+});
