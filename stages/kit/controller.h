@@ -4,11 +4,12 @@
 //   footing       Footing::Ground, AnyContact, AnyTouch or FloorTags (below)
 //   defaultJump   jumpForce before the scene (or a floor) sets it
 //   walkAxis      the axis of its own frame it walks along
-//   jump, anim    its class-wide jump vector and animation handle
+//   jump          its class-wide jump vector
+//   anim          its class-wide animation handle, if it has one (else its own animation plays)
 //
 // A jump is one impulse of `jump` x `jumpForce` and leaves the controller airborne until the next
 // physics step with a contact its footing counts; a walk step moves it along its own axes and plays
-// "walk" on `anim`.
+// "walk".
 #pragma once
 #include <string>
 
@@ -63,8 +64,11 @@ protected:
     if (body_) body_->addForce(Self::jump * jumpForce, ForceMode::Impulse);
     isGrounded = false;
   }
-  static void playState(const std::string& state) {
-    if (Animator* a = Self::anim.get()) a->play(state);
+  void playState(const std::string& state) {
+    Animator* a = nullptr;
+    if constexpr (requires { Self::anim; }) a = Self::anim.get();
+    else a = gameObject()->animator.get();
+    if (a) a->play(state);
   }
 
   Rigidbody* body_ = nullptr;

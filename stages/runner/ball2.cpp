@@ -7,27 +7,21 @@ void ball2::start() {
   jump = {0, 2, 0};
   speed = 5;
   Rollspeed = rollSpeed;
+  takeBody();
 }
 
 void ball2::update() {
   if (keyDown(Key::S)) Rollspeed = fastRollSpeed;
   if (keyUp(Key::S)) Rollspeed = rollSpeed;
-  gameObject()->translate({0, 0, deltaTime() * Rollspeed});
-  playState("walk");
+  step({0, 0, deltaTime() * Rollspeed});
   gameObject()->setEulerAngles({0, 0, 0});
-  if (key(Key::D)) {
-    gameObject()->translate({deltaTime() * speed, 0, 0});
-    playState("walk");
-  }
-  if (key(Key::A)) {
-    gameObject()->translate({-deltaTime() * speed, 0, 0});
-    playState("walk");
-  }
-  if (keyDown(Key::W) && isGrounded) jumpBy(jump * jumpForce);
+  if (key(Key::D)) walk(speed);
+  if (key(Key::A)) walk(-speed);
+  if (keyDown(Key::W) && isGrounded) jumpNow();
 }
 
 ARCADE_COMPONENT(ball2) {
-  c.field("jumpForce", &ball2::jumpForce);
+  kit::registerController(c);
   c.global("jump", &ball2::jump);
 }
 
