@@ -126,9 +126,17 @@ void onlyKeys(Context c, const json& j, std::initializer_list<std::string_view> 
 
 Shape shapeFrom(const Context& c, const std::string& s) {
   static const std::pair<const char*, Shape> kShapes[] = {{"box", Shape::Box}, {"sphere", Shape::Sphere},
-      {"capsule", Shape::Capsule}, {"cylinder", Shape::Cylinder}, {"plane", Shape::Plane}, {"none", Shape::None}};
+      {"capsule", Shape::Capsule}, {"cylinder", Shape::Cylinder}, {"plane", Shape::Plane}, {"cone", Shape::Cone}, {"none", Shape::None}};
   for (auto& [n, v] : kShapes) if (s == n) return v;
   c.fail("unknown shape \"" + s + "\"");
+}
+
+Pattern patternFrom(const Context& c, const std::string& s) {
+  static const std::pair<const char*, Pattern> kPatterns[] = {{"none", Pattern::None}, {"grass", Pattern::Grass},
+      {"road", Pattern::Road}, {"brick", Pattern::Brick}, {"wood", Pattern::Wood}, {"lava", Pattern::Lava},
+      {"metal", Pattern::Metal}};
+  for (auto& [n, v] : kPatterns) if (s == n) return v;
+  c.fail("unknown pattern \"" + s + "\"");
 }
 
 Anchor anchorFrom(const Context& c, const std::string& s) {
@@ -258,13 +266,15 @@ AnimatorDesc animatorDesc(Context c, const json& j) {
       const json& s = m.value;
       std::string name(m.key), field = "animation.states." + name;
       c.field = field;
-      onlyKeys(c, s, {"length", "loop", "speed", "keys", "tracks"});
+      onlyKeys(c, s, {"length", "loop", "speed", "shake", "keys", "tracks"});
       AnimState st;
       st.name = name;
       readIf(c, s, "length", st.length, num);
       if (st.length <= 0) c.fail("length must be above 0");
       readIf(c, s, "loop", st.loop, boolean);
       readIf(c, s, "speed", st.speed, num);
+      readIf(c, s, "shake", st.shake, num);
+      if (st.shake < 0 || st.shake > 2) c.fail("shake must be within 0 and 2");
       if (s.contains("keys")) st.keys = animKeys(c, s["keys"]);
       if (s.contains("tracks")) {
         const json& tracks = s["tracks"];
@@ -335,7 +345,7 @@ ParticleEffect particleDesc(Context c, const json& j) {
 
 Camera cameraDesc(Context c, const json& j) {
   c.field = "camera";
-  onlyKeys(c, j, {"projection", "fov", "size", "near", "far", "background"});
+  onlyKeys(c, j, {"projection", "fov", "size", "near", "far", "background", "sky"});
   Camera cam;
   if (j.contains("projection")) {
     std::string p = str(c, j["projection"]);
@@ -347,6 +357,7 @@ Camera cameraDesc(Context c, const json& j) {
   readIf(c, j, "near", cam.nearPlane, num);
   readIf(c, j, "far", cam.farPlane, num);
   readIf(c, j, "background", cam.background, color);
+  readIf(c, j, "sky", cam.sky, boolean);
   return cam;
 }
 
@@ -434,11 +445,12 @@ struct Reader {
     std::string path = parentPath.empty() ? o.name : std::string(parentPath) + "/" + o.name;
     c.object = path;
     enum Key { Name, Tag, Active, Position, Rotation, Scale, ShapeKey, ColorKey, Size, ColliderKey, Body, Ui, Animation,
-               Sounds, Particles, CameraKey, LightKey, SurviveLoads, Components, Children, Comment, ModelKey, KeyCount };
+               Sounds, Particles, CameraKey, LightKey, SurviveLoads, Components, Children, Comment, ModelKey, PatternKey,
+               KeyCount };
     const json* at[KeyCount];
     onlyKeys(c, j, {"name", "tag", "active", "position", "rotation", "scale", "shape", "color", "size", "collider",
                     "body", "ui", "animation", "sounds", "particles", "camera", "light", "surviveLoads", "components",
-                    "children", "comment", "model"}, at);
+                    "children", "comment", "model", "pattern"}, at);
     objectNames.insert(name->text());
     ++count;
     const json* v = nullptr;
@@ -454,10 +466,11 @@ struct Reader {
       r.shape = shapeFrom(c, str(c, *v));
       if (field(ColorKey, "color")) r.color = color(c, *v);
       if (field(Size, "size")) r.size = vec3(c, *v);
+      if (field(PatternKey, "pattern")) r.pattern = patternFrom(c, str(c, *v));
       o.render = r;
-    } else if (at[ColorKey] || at[Size]) {
-      c.field = "color";
-      c.fail("\"color\" and \"size\" belong to a \"shape\"");
+    } else if (at[ColorKey] || at[Size] || at[PatternKey]) {
+      c.field = at[PatternKey] ? "pattern" : "color";
+      c.fail("\"color\", \"size\" and \"pattern\" belong to a \"shape\"");
     }
     if (at[ColliderKey]) o.collider = colliderDesc(c, *at[ColliderKey]);
     if (at[Body]) o.body = bodyDesc(c, *at[Body]);

@@ -36,6 +36,7 @@ struct AnimState {
   float length = 1;  // seconds
   bool loop = false;
   float speed = 1;   // this state's own playback speed, times the animator's
+  float shake = 0;   // shakes the window's picture this much (scene units) as it starts, dying away: a hit
   std::vector<AnimKey> keys;     // the animated object itself
   std::vector<AnimTrack> tracks{};  // its named children
 };
@@ -55,6 +56,8 @@ public:
   void setStateSpeed(const std::string& state, float v);
   float stateSpeed(const std::string& state) const;
   const std::string& current() const { return current_; }
+  const AnimState* currentState() const { return find(current_); }
+  float elapsed() const { return time_; }  // seconds into the current state since it started
   const std::string& lastPlayed() const { return lastPlayed_; }
   bool isPlaying() const;
 

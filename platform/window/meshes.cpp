@@ -1,4 +1,4 @@
-// Builds the shape meshes: box faces, latitude-longitude sphere, capped cylinder, capsule.
+// Builds the shape meshes: box faces, latitude-longitude sphere, capped cylinder, capsule, cone.
 #include "platform/window/meshes.h"
 
 #include <cmath>
@@ -111,6 +111,15 @@ MeshData capsule(Resolution q) {
   return m;
 }
 
+// A point on top of a round base: spikes, the cup's foot, a tree top.
+MeshData cone(Resolution q) {
+  MeshData m;
+  const float nr = 0.894427f, ny = 0.447214f;  // the side's slope: out 1 for every 0.5 up
+  revolve(m, {{0.5f, -0.5f, nr, ny}, {0, 0.5f, nr, ny}}, q);
+  cap(m, -0.5f, -1, q);
+  return m;
+}
+
 MeshData plane() {
   MeshData m;
   quad(m, {-0.5f, 0, -0.5f, 0, 1, 0}, {-0.5f, 0, 0.5f, 0, 1, 0}, {0.5f, 0, 0.5f, 0, 1, 0}, {0.5f, 0, -0.5f, 0, 1, 0});
@@ -126,6 +135,7 @@ MeshData makeMesh(Shape shape, bool coarse) {
     case Shape::Capsule: return capsule(q);
     case Shape::Cylinder: return cylinder(q);
     case Shape::Plane: return plane();
+    case Shape::Cone: return cone(q);
     case Shape::None: break;
   }
   return {};

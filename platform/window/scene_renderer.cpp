@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <tuple>
 
 #include "platform/objects/camera.h"
 #include "platform/engine/engine.h"
@@ -25,20 +26,23 @@ namespace {
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-// Per shape (one instance each): its clip and world placement, normal matrix and colour.
+// Per shape (one instance each): its clip and world placement, normal matrix, colour and pattern.
 layout(location = 2) in mat4 iMvp;
-#ifdef SHADOWS
 layout(location = 6) in mat4 iModel;
+layout(location = 10) in mat3 iNormal;
+layout(location = 13) in vec4 iColor;
+layout(location = 14) in float iPattern;
+#ifdef SHADOWS
 uniform mat4 uLightViewProj;
 out vec4 vLightPos;
 #endif
-layout(location = 10) in mat3 iNormal;
-layout(location = 13) in vec4 iColor;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 out vec4 vBase;
 out vec3 vDirect;
 out float vFacing;
+out vec3 vWorld;
+flat out int vPattern;
 void main() {
   vec3 n = normalize(iNormal * aNormal);
   vFacing = dot(n, uToLight);
@@ -46,18 +50,25 @@ void main() {
   float sky = 0.5 + 0.5 * n.y;
   vBase = vec4(iColor.rgb * (0.32 + 0.08 * sky), iColor.a);
   vDirect = iColor.rgb * uLightColor * (0.62 * diffuse);
+  vPattern = int(iPattern + 0.5);
+  vec4 world = iModel * vec4(aPos, 1.0);
+  vWorld = vPattern != 0 ? world.xyz : vec3(0.0);
 #ifdef SHADOWS
-  vLightPos = uLightViewProj * iModel * vec4(aPos, 1.0);
+  vLightPos = uLightViewProj * world;
 #endif
   gl_Position = iMvp * vec4(aPos, 1.0);
 })";
 
 // Shadowed fragments keep the ambient part and lose (a share of) the direct light; the shadow map's
-// filtered comparison softens the edge by a texel.
+// filtered comparison softens the edge by a texel. A pattern scales the lit colour by a few cheap
+// waves of the world position (no textures to fetch: the software renderer pays for every sample).
 const char* const kLitFragment = R"(
 in vec4 vBase;
 in vec3 vDirect;
 in float vFacing;
+in vec3 vWorld;
+flat in int vPattern;
+uniform float uTime;
 out vec4 oColor;
 #ifdef SHADOWS
 in vec4 vLightPos;
@@ -65,8 +76,44 @@ uniform sampler2DShadow uShadow;
 uniform float uBias;
 uniform float uTexelBias;
 uniform float uStrength;
+#endif
+float cell(vec2 p) { return fract(sin(dot(floor(p), vec2(12.9898, 78.233))) * 43758.5453); }
+vec3 painted(vec3 c) {
+  vec3 w = vWorld;
+  if (vPattern == 1) {  // grass: mown bands and tufts
+    float band = step(0.5, fract((w.x + w.z) * 0.25)) * 0.07;
+    float tuft = sin(w.x * 9.1 + sin(w.z * 7.3) * 2.0) * sin(w.z * 8.7 + w.x * 1.9);
+    return c * (0.92 + band + 0.08 * tuft);
+  }
+  if (vPattern == 2) {  // asphalt: grain
+    return c * (0.9 + 0.2 * cell(w.xz * 11.0) * cell(w.zx * 5.0 + 3.1));
+  }
+  if (vPattern == 3) {  // brick: staggered courses and mortar
+    float u = w.x + w.z, v = w.y * 4.0;
+    float row = floor(v);
+    float x = fract(u * 2.0 + 0.5 * mod(row, 2.0));
+    float mortar = step(0.92, fract(v)) + step(0.94, x);
+    return mix(c * (0.85 + 0.25 * cell(vec2(floor(u * 2.0 + 0.5 * mod(row, 2.0)), row))), vec3(0.62, 0.6, 0.55) * c + 0.12, min(mortar, 1.0));
+  }
+  if (vPattern == 4) {  // planks: grain and seams
+    float grain = sin((w.y + w.z) * 38.0 + sin(w.x * 2.7) * 3.0);
+    float seam = step(0.95, fract(w.x * 0.8));
+    return c * (0.9 + 0.08 * grain - 0.35 * seam);
+  }
+  if (vPattern == 5) {  // lava: slow bright veins, lit from within
+    float f = sin(w.x * 2.3 + uTime * 1.7) + sin(w.z * 3.1 - uTime * 1.3) + sin((w.x - w.z) * 1.7 + uTime * 0.9);
+    return mix(c * 1.6, vec3(1.0, 0.85, 0.3), smoothstep(1.2, 2.6, f)) + vec3(0.18, 0.04, 0.0);
+  }
+  if (vPattern == 6) {  // metal plate: panels and rivets
+    vec2 q = fract((w.xy + w.zy) * 1.5);
+    float edge = step(0.94, max(q.x, q.y));
+    return c * (1.0 - 0.25 * edge + 0.1 * q.y);
+  }
+  return c;
+}
 void main() {
   float lit = 1.0;
+#ifdef SHADOWS
   vec3 p = vLightPos.xyz * 0.5 + 0.5;
   // On top of the light's own bias, the depth a surface spans across one shadow-map texel: more
   // where the light grazes it.
@@ -74,12 +121,51 @@ void main() {
   float slope = min(sqrt(1.0 - c * c) / c, 4.0);
   if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
     lit = mix(1.0, texture(uShadow, vec3(p.xy, p.z - uBias - uTexelBias * (0.5 + slope))), uStrength);
-  oColor = vec4(vBase.rgb + vDirect * lit, vBase.a);
-}
-#else
-void main() { oColor = vec4(vBase.rgb + vDirect, vBase.a); }
 #endif
+  vec3 shade = vBase.rgb + vDirect * lit;
+  if (vPattern != 0) shade = vPattern == 5 ? painted(vBase.rgb * 2.2) : painted(shade);
+  oColor = vec4(shade, vBase.a);
+}
 )";
+
+// The sky, drawn after the opaque shapes where nothing covered the far plane: from a pale horizon to
+// a deeper zenith, thin drifting cloud bands, and below the horizon the haze of distant ground.
+// The screen-space passes (the sky, the overlays) draw in device coordinates at the far plane, with
+// one more vector per corner: the sky's view direction, an overlay's colour.
+const char* const kScreenVertex = R"(#version 330 core
+layout(location = 0) in vec2 aNdc;
+layout(location = 1) in vec4 aExtra;
+out vec4 vExtra;
+void main() {
+  vExtra = aExtra;
+  gl_Position = vec4(aNdc, 1.0, 1.0);
+})";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec4 vExtra;
+uniform vec3 uHorizon, uZenith, uGround;
+uniform float uTime;
+out vec4 oColor;
+void main() {
+  vec3 d = normalize(vExtra.xyz);
+  float e = d.y;
+  vec3 c;
+  if (e >= 0.0) {
+    c = mix(uHorizon, uZenith, sqrt(min(e * 1.6, 1.0)));
+    float bands = sin(d.x * 5.0 / (e + 0.25) + uTime * 0.03 + sin(d.z * 3.0) * 1.5) * sin(e * 18.0 + d.x * 2.0);
+    c = mix(c, vec3(1.0), smoothstep(0.5, 0.95, bands) * smoothstep(0.03, 0.2, e) * 0.4);
+  } else {
+    c = mix(uHorizon, uGround, min(-e * 5.0, 1.0));
+  }
+  oColor = vec4(c, 1.0);
+})";
+
+// Screen overlays: a colour over the whole picture (the first frames of a scene fade in from dark),
+// and streaks from the middle when the view rushes forward.
+const char* const kOverlayFragment = R"(#version 330 core
+in vec4 vExtra;
+out vec4 oColor;
+void main() { oColor = vExtra; })";
 
 const char* const kBillboardVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -206,6 +292,25 @@ struct Frustum {
   }
 };
 
+// A scene's first frames fade in from dark over this many drawn frames (a quarter second at 60 Hz).
+constexpr int kFadeFrames = 14;
+
+// The strongest shake a playing animation state asks for: its `shake` at its start, dying away over
+// kShakeLasts seconds.
+constexpr float kShakeLasts = 0.3f;
+float screenShake(Engine& engine) {
+  float s = 0;
+  for (const auto& obj : engine.objects()) {
+    const Animator* a = obj->animator.get();
+    if (!a || !a->enabled || !obj->activeInHierarchy()) continue;
+    const AnimState* st = a->currentState();
+    if (!st || st->shake <= 0) continue;
+    const float t = a->elapsed();
+    if (t < kShakeLasts) s = std::max(s, st->shake * (1 - t / kShakeLasts));
+  }
+  return s;
+}
+
 // Where a field of the instance `first` lies in the instance buffer, as glVertexAttribPointer takes it.
 constexpr GLsizei kInstanceStride = sizeof(SceneRenderer::Instance);
 void* instanceField(size_t first, size_t field) { return reinterpret_cast<void*>(first * sizeof(SceneRenderer::Instance) + field); }
@@ -225,6 +330,12 @@ SceneRenderer::~SceneRenderer() {
   if (lit_.id) glDeleteProgram(lit_.id);
   if (plain_.id) glDeleteProgram(plain_.id);
   if (billboard_.id) glDeleteProgram(billboard_.id);
+  for (unsigned p : {sky_, overlay_})
+    if (p) glDeleteProgram(p);
+  for (unsigned a : {skyVao_, overlayVao_})
+    if (a) glDeleteVertexArrays(1, &a);
+  for (unsigned b : {skyVbo_, overlayVbo_})
+    if (b) glDeleteBuffers(1, &b);
 }
 
 bool SceneRenderer::init(std::string& error) {
@@ -239,7 +350,28 @@ bool SceneRenderer::init(std::string& error) {
     lit->bias = glGetUniformLocation(lit->id, "uBias");
     lit->strength = glGetUniformLocation(lit->id, "uStrength");
     lit->texelBias = glGetUniformLocation(lit->id, "uTexelBias");
+    litTime_[lit == &lit_ ? 0 : 1] = glGetUniformLocation(lit->id, "uTime");
   }
+  sky_ = link(kScreenVertex, kSkyFragment, error);
+  overlay_ = link(kScreenVertex, kOverlayFragment, error);
+  if (!sky_ || !overlay_) return false;
+  skyHorizon_ = glGetUniformLocation(sky_, "uHorizon");
+  skyZenith_ = glGetUniformLocation(sky_, "uZenith");
+  skyGround_ = glGetUniformLocation(sky_, "uGround");
+  skyTime_ = glGetUniformLocation(sky_, "uTime");
+  // Both screen-space passes take a position in device coordinates and one more vector per vertex.
+  for (auto [vao, vbo, extra] : {std::tuple{&skyVao_, &skyVbo_, 3}, std::tuple{&overlayVao_, &overlayVbo_, 4}}) {
+    glGenVertexArrays(1, vao);
+    glBindVertexArray(*vao);
+    glGenBuffers(1, vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+    const GLsizei stride = GLsizei((2 + extra) * sizeof(float));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, extra, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+  }
+  glBindVertexArray(0);
   billboard_.id = link(kBillboardVertex, kBillboardFragment, error);
   if (!billboard_.id) return false;
   unsigned depth = link(ShadowMap::kVertexShader, ShadowMap::kFragmentShader, error);
@@ -274,7 +406,7 @@ bool SceneRenderer::init(std::string& error) {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(3 * sizeof(float)));
       }
-      for (unsigned loc = 2; loc < (lit ? 14u : 6u); ++loc) {
+      for (unsigned loc = 2; loc < (lit ? 15u : 6u); ++loc) {
         glEnableVertexAttribArray(loc);
         glVertexAttribDivisor(loc, 1);
       }
@@ -314,6 +446,7 @@ void SceneRenderer::drawBatch(size_t mesh, bool depthPass, size_t first, int cou
     columns(6, 4, 4, offsetof(Instance, model));
     columns(10, 3, 3, offsetof(Instance, normal));
     columns(13, 1, 4, offsetof(Instance, color));
+    columns(14, 1, 1, offsetof(Instance, pattern));
   }
   glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr, count);
   ++draws_;
@@ -321,50 +454,97 @@ void SceneRenderer::drawBatch(size_t mesh, bool depthPass, size_t first, int cou
 
 void SceneRenderer::draw(Engine& engine, int width, int height) {
   draws_ = 0;
+  View v;
+  if (!beginFrame(engine, width, height, v)) return;
+  collect(engine, v);
+  upload(v);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  shadowPass(v);
+  opaquePass(engine, v);
+  skyPass(engine, v);
+  blendedPass(v);
+  particlePass(engine, v);
+  overlayPass(engine, v);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glUseProgram(0);
+}
+
+// Clears the frame and sets up the camera; a state that shakes the screen moves the view, not the camera.
+bool SceneRenderer::beginFrame(Engine& engine, int width, int height, View& v) {
   glViewport(0, 0, width, height);
-  GameObject* cam = engine.mainCamera();
-  Color bg = cam && cam->camera ? cam->camera->background : Camera{}.background;
-  glClearColor(bg.r, bg.g, bg.b, 1);
+  v.cam = engine.mainCamera();
+  v.background = v.cam && v.cam->camera ? v.cam->camera->background : Camera{}.background;
+  glClearColor(v.background.r, v.background.g, v.background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!cam || width <= 0 || height <= 0) return;
-
-  const Mat4 proj = projectionMatrix(*cam, float(width) / float(height));
-  Mat4 viewProj = proj * viewMatrix(*cam);
+  if (engine.sceneLoadCount() != drawnLoad_) {
+    // The first scene the window shows needs no fade; each one after it fades in.
+    framesSinceLoad_ = drawnLoad_ == ~std::uint64_t(0) ? kFadeFrames : 0;
+    drawnLoad_ = engine.sceneLoadCount();
+    if (v.cam) lastCamPos_ = v.cam->position();
+  }
+  if (!v.cam || width <= 0 || height <= 0) return false;
+  v.width = width;
+  v.height = height;
+  v.proj = projectionMatrix(*v.cam, float(width) / float(height));
+  Mat4 view = viewMatrix(*v.cam);
+  if (float shake = reducedMotion_ ? 0 : screenShake(engine); shake > 0) {
+    // A small jitter of the whole picture that changes every frame and dies away.
+    const uint64_t h = mix(uint64_t(engine.frameCount()) * 0x9e37u);
+    const float dx = (unit(h) - 0.5f) * shake, dy = (unit(mix(h)) - 0.5f) * shake;
+    Mat4 jitter;
+    jitter.m[12] = dx;
+    jitter.m[13] = dy;
+    view = jitter * view;
+  }
+  v.viewProj = v.proj * view;
   // Pixels across half the window per unit of height at unit depth (at any depth for an orthographic view).
-  const bool perspective = proj.m[11] != 0;
-  const float pixelsPerUnit = proj.m[5] * float(height) / 2;
-  Vec3 camPos = cam->position(), camForward = cam->forward();
-  const Frustum view(viewProj);
-
+  v.perspective = v.proj.m[11] != 0;
+  v.pixelsPerUnit = v.proj.m[5] * float(height) / 2;
+  v.camPos = v.cam->position();
+  v.camForward = v.cam->forward();
   // The scene's directional light, if it has one: its colour, and its shadow map drawn from the
   // shapes near the camera.
-  const GameObject* sun = nullptr;
   for (const auto& obj : engine.objects())
-    if (obj->light && obj->activeInHierarchy() && !obj->destroyed()) { sun = obj.get(); break; }
-  const bool wantShadows = sun && sun->light->shadows;
+    if (obj->light && obj->activeInHierarchy() && !obj->destroyed()) { v.sun = obj.get(); break; }
+  v.wantShadows = v.sun && v.sun->light->shadows;
+  return true;
+}
 
-  // Shapes out of view are not drawn; with shadows on, opaque ones still cast.
+// The shapes in view, sorted for drawing; with shadows on, opaque ones out of view still cast.
+void SceneRenderer::collect(Engine& engine, View& v) {
   opaque_.clear();
   translucent_.clear();
+  added_.clear();
+  const Frustum view(v.viewProj);
+  auto take = [&](const GameObject* obj, size_t added, Shape shape, Vec3 p, Vec3 size, float alpha) {
+    const float radius = 0.5f * size.length(), depth = dot(p - v.camPos, v.camForward);
+    const bool seen = view.sees(p, radius);
+    if (!seen && (alpha < 1 || !v.wantShadows)) return;
+    // A round shape a few pixels wide looks the same with half the segments.
+    const float pixels = v.perspective ? (depth > 0 ? radius * v.pixelsPerUnit / depth : 1e30f) : radius * v.pixelsPerUnit;
+    const bool coarse = pixels < kCoarseBelowPixels;
+    // A plane, and a shape the camera may be inside, show both sides.
+    const Facing facing = shape == Shape::Plane || distance(p, v.camPos) <= radius ? Facing::Both
+                          : size.x * size.y * size.z < 0                          ? Facing::Mirrored
+                                                                                  : Facing::Front;
+    Drawn d{obj, size_t(shape) * 2 + coarse, depth, seen, facing, added};
+    (alpha < 1 ? translucent_ : opaque_).push_back(d);
+  };
   for (const auto& obj : engine.objects()) {
     if (!obj->activeInHierarchy() || obj->destroyed() || !obj->render || obj->render->shape == Shape::None) continue;
     const RenderShape& r = *obj->render;
     float alpha = r.color.a * r.tint.a;
     if (alpha <= 0) continue;
-    const Vec3 p = obj->position(), size = scaled(r.size, obj->lossyScale());
-    const float radius = 0.5f * size.length(), depth = dot(p - camPos, camForward);
-    const bool seen = view.sees(p, radius);
-    if (!seen && (alpha < 1 || !wantShadows)) continue;
-    // A round shape a few pixels wide looks the same with half the segments.
-    const float pixels = perspective ? (depth > 0 ? radius * pixelsPerUnit / depth : 1e30f) : radius * pixelsPerUnit;
-    const bool coarse = pixels < kCoarseBelowPixels;
-    // A plane, and a shape the camera may be inside, show both sides.
-    const Facing facing = r.shape == Shape::Plane || distance(p, camPos) <= radius ? Facing::Both
-                          : size.x * size.y * size.z < 0                          ? Facing::Mirrored
-                                                                                  : Facing::Front;
-    Drawn d{obj.get(), size_t(r.shape) * 2 + coarse, depth, seen, facing};
-    (alpha < 1 ? translucent_ : opaque_).push_back(d);
+    take(obj.get(), 0, r.shape, obj->position(), scaled(r.size, obj->lossyScale()), alpha);
   }
+  if (!v.wantShadows) addModelShadows(engine, v);
+  for (size_t i = 0; i < added_.size(); ++i)
+    take(nullptr, i, Shape::Cylinder, added_[i].position, added_[i].size, added_[i].color.a);
   // Opaque shapes in one batch per mesh, those in view first and near to far, so the depth test spares
   // the software renderer the hidden pixels; blended shapes far to near, a batch per run of one mesh.
   std::sort(opaque_.begin(), opaque_.end(), [](const Drawn& a, const Drawn& b) {
@@ -375,38 +555,85 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   });
   std::sort(translucent_.begin(), translucent_.end(), [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
 
-  const bool shadowed = wantShadows && !opaque_.empty();
-  if (shadowed) {
+  v.shadowed = v.wantShadows && !opaque_.empty();
+  if (v.shadowed) {
     constexpr float kReach = 60;  // shadows are drawn within this distance of the camera
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
     for (const Drawn& d : opaque_) {
-      Vec3 p = d.obj->position();
-      if (distance(p, camPos) > kReach) continue;
-      Vec3 e = scaled(d.obj->render->size, d.obj->lossyScale());
-      float ext = std::min(0.5f * e.length(), kReach);
-      lo = {std::min(lo.x, p.x - ext), std::min(lo.y, p.y - ext), std::min(lo.z, p.z - ext)};
-      hi = {std::max(hi.x, p.x + ext), std::max(hi.y, p.y + ext), std::max(hi.z, p.z + ext)};
+      const Placed p = placed(d);
+      if (distance(p.position, v.camPos) > kReach) continue;
+      float ext = std::min(0.5f * p.size.length(), kReach);
+      lo = {std::min(lo.x, p.position.x - ext), std::min(lo.y, p.position.y - ext), std::min(lo.z, p.position.z - ext)};
+      hi = {std::max(hi.x, p.position.x + ext), std::max(hi.y, p.position.y + ext), std::max(hi.z, p.position.z + ext)};
     }
-    if (lo.x > hi.x) lo = hi = camPos;
-    shadows_.fit(sun->forward(), lo, hi);
+    if (lo.x > hi.x) lo = hi = v.camPos;
+    shadows_.fit(v.sun->forward(), lo, hi);
   }
+}
 
-  // Every shape's per-instance fields, opaque then translucent, uploaded once.
+// Without a light that casts, each drawn model (an object's child named "Model") gets a round soft
+// shadow on the first solid surface under it, fainter and wider the higher it is.
+void SceneRenderer::addModelShadows(Engine& engine, const View& v) {
+  for (const auto& obj : engine.objects()) {
+    if (obj->name != "Model" || !obj->parent() || !obj->activeInHierarchy() || obj->destroyed()) continue;
+    const GameObject& owner = *obj->parent();
+    const Vec3 scale = owner.lossyScale();
+    float half = 0.5f, width = 0.8f;
+    if (const Collider* c = owner.collider.get()) {
+      const ColliderDesc& d = c->desc;
+      half = d.shape == ColliderShape::Box ? 0.5f * d.size.y : d.shape == ColliderShape::Sphere ? d.radius : 0.5f * d.height;
+      width = d.shape == ColliderShape::Box ? std::max(d.size.x, d.size.z) : 2 * d.radius;
+      half = half * std::abs(scale.y) - d.center.y * scale.y;
+      width *= std::max(std::abs(scale.x), std::abs(scale.z));
+    }
+    Vec3 from = owner.position() - Vec3{0, half - 0.05f, 0};
+    if (distance(from, v.camPos) > 80) continue;
+    // Triggers (goals, checkpoints) are looked through: the shadow falls on what a foot would touch.
+    for (int tries = 0; tries < 4; ++tries) {
+      auto hit = engine.physics().raycast(from, {0, -1, 0}, 30);
+      if (!hit || !hit->object) break;
+      const Collider* c = hit->object->collider.get();
+      if (hit->object == &owner || (c && c->desc.trigger)) {
+        from = hit->point - Vec3{0, 0.01f, 0};
+        continue;
+      }
+      const float height = std::max(0.0f, owner.position().y - half - hit->point.y);
+      const float fade = std::clamp(1 - height / 6, 0.0f, 1.0f);
+      const float d = width * (1.05f + 0.15f * height);
+      added_.push_back({hit->point + Vec3{0, 0.02f, 0}, Quat{}, {d, 0.01f, d * 0.8f}, {0, 0, 0, 0.38f * fade}});
+      break;
+    }
+  }
+}
+
+SceneRenderer::Placed SceneRenderer::placed(const Drawn& d) const {
+  if (!d.obj) return added_[d.added];
+  const GameObject& obj = *d.obj;
+  const RenderShape& r = *obj.render;
+  Color c{r.color.r * r.tint.r, r.color.g * r.tint.g, r.color.b * r.tint.b, r.color.a * r.tint.a};
+  if (reducedMotion_) {  // a flash brightens a shape beyond its colour: held at the colour
+    c.r = std::min(c.r, std::max(r.color.r, 0.0f));
+    c.g = std::min(c.g, std::max(r.color.g, 0.0f));
+    c.b = std::min(c.b, std::max(r.color.b, 0.0f));
+  }
+  return {obj.position(), obj.rotation(), scaled(r.size, obj.lossyScale()), c, r.pattern};
+}
+
+// Every shape's per-instance fields, opaque then translucent, uploaded once; then the opaque batches.
+void SceneRenderer::upload(const View& v) {
   instances_.clear();
   instances_.reserve(opaque_.size() + translucent_.size());
   auto place = [&](const Drawn& d) {
-    const GameObject& obj = *d.obj;
-    const RenderShape& r = *obj.render;
-    const Vec3 size = scaled(r.size, obj.lossyScale());
-    const Quat q = obj.rotation();
-    const Mat4 model = modelMatrix(obj.position(), q, size);
+    const Placed p = placed(d);
+    const Mat4 model = modelMatrix(p.position, p.rotation, p.size);
     Instance& in = instances_.emplace_back();
-    std::copy_n((viewProj * model).m, 16, in.mvp);
+    std::copy_n((v.viewProj * model).m, 16, in.mvp);
     std::copy_n(model.m, 16, in.model);
-    normalMatrix(q, size, in.normal);
-    const float c[4] = {r.color.r * r.tint.r, r.color.g * r.tint.g, r.color.b * r.tint.b, r.color.a * r.tint.a};
+    normalMatrix(p.rotation, p.size, in.normal);
+    const float c[4] = {p.color.r, p.color.g, p.color.b, p.color.a};
     std::copy_n(c, 4, in.color);
-    if (shadowed) std::copy_n(shadows_.casterMatrix(model).m, 16, in.lightMvp);
+    in.pattern = float(p.pattern);
+    if (v.shadowed) std::copy_n(shadows_.casterMatrix(model).m, 16, in.lightMvp);
   };
   for (const Drawn& d : opaque_) place(d);
   for (const Drawn& d : translucent_) place(d);
@@ -426,35 +653,35 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   }
   // The batch whose nearest shape is nearest goes first.
   std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+}
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  if (shadowed) {
-    shadows_.begin();
-    for (const Batch& b : batches_) drawBatch(b.mesh, true, b.first, b.casters);
-    shadows_.end(width, height);
-  }
+void SceneRenderer::shadowPass(const View& v) {
+  if (!v.shadowed) return;
+  shadows_.begin();
+  for (const Batch& b : batches_) drawBatch(b.mesh, true, b.first, b.casters);
+  shadows_.end(v.width, v.height);
+}
 
-  const Program& lit = shadowed ? lit_ : plain_;
+void SceneRenderer::opaquePass(Engine& engine, const View& v) {
+  const Program& lit = v.shadowed ? lit_ : plain_;
   glUseProgram(lit.id);
-  if (sun) {
-    Vec3 toLight = -sun->forward();
-    const Light& l = *sun->light;
+  glUniform1f(litTime_[v.shadowed ? 0 : 1], float(engine.time()));
+  if (v.sun) {
+    Vec3 toLight = -v.sun->forward();
+    const Light& l = *v.sun->light;
     glUniform3f(lit.toLight, toLight.x, toLight.y, toLight.z);
     glUniform3f(lit.lightColor, l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity);
   } else {
     glUniform3fv(lit.toLight, 1, kToLight);
     glUniform3f(lit.lightColor, 1, 1, 1);
   }
-  if (shadowed) {
+  if (v.shadowed) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
     glUniform1i(lit.shadow, 0);
     glUniformMatrix4fv(lit.lightViewProj, 1, GL_FALSE, shadows_.lightViewProj().m);
-    glUniform1f(lit.bias, std::clamp(sun->light->shadowBias, 0.0f, 2.0f) * shadows_.depthPerUnit());
-    glUniform1f(lit.strength, std::clamp(sun->light->shadowStrength, 0.0f, 1.0f));
+    glUniform1f(lit.bias, std::clamp(v.sun->light->shadowBias, 0.0f, 2.0f) * shadows_.depthPerUnit());
+    glUniform1f(lit.strength, std::clamp(v.sun->light->shadowStrength, 0.0f, 1.0f));
     glUniform1f(lit.texelBias, shadows_.texelSize() * shadows_.depthPerUnit());
   }
   // The closed meshes' far sides are hidden behind their near sides, so an opaque one need not set
@@ -473,6 +700,43 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   }
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
+}
+
+// One triangle over the whole window at the far plane: the depth test leaves only the pixels no shape
+// covered, so the sky costs what shows of it. Only a perspective camera that asks for a sky has one.
+void SceneRenderer::skyPass(Engine& engine, const View& v) {
+  if (!v.perspective || !v.cam->camera || !v.cam->camera->sky) return;
+  const float corners[3][2] = {{-1, -1}, {3, -1}, {-1, 3}};
+  float data[3 * 5];
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 pixel{(corners[i][0] + 1) * 0.5f * float(v.width), (corners[i][1] + 1) * 0.5f * float(v.height)};
+    const Vec3 dir = screenRay(*v.cam, pixel, v.width, v.height).direction;
+    const float k[5] = {corners[i][0], corners[i][1], dir.x, dir.y, dir.z};
+    std::copy_n(k, 5, data + i * 5);
+  }
+  const Color bg = v.background;
+  auto lerp3 = [](Color a, Color b, float t) { return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1}; };
+  const Color horizon = lerp3(bg, {1, 1, 1, 1}, 0.35f);
+  const Color zenith = {bg.r * 0.55f, bg.g * 0.7f, std::min(1.0f, bg.b * 0.95f + 0.05f), 1};
+  const Color ground = lerp3(bg, {0.36f, 0.42f, 0.3f, 1}, 0.65f);
+  glUseProgram(sky_);
+  glUniform3f(skyHorizon_, horizon.r, horizon.g, horizon.b);
+  glUniform3f(skyZenith_, zenith.r, zenith.g, zenith.b);
+  glUniform3f(skyGround_, ground.r, ground.g, ground.b);
+  glUniform1f(skyTime_, float(engine.time()));
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(skyVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof data, data, GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++draws_;
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::blendedPass(const View& v) {
+  if (translucent_.empty()) return;
+  glUseProgram((v.shadowed ? lit_ : plain_).id);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -483,16 +747,10 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     drawBatch(mesh, false, opaque_.size() + i, int(j - i));
     i = j;
   }
-  drawParticles(engine, viewProj.m);
-  glDepthMask(GL_TRUE);
-  glBindVertexArray(0);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glUseProgram(0);
 }
 
-void SceneRenderer::drawParticles(Engine& engine, const float* viewProj) {
-  GameObject* cam = engine.mainCamera();
-  Vec3 right = cam->right(), up = cam->up();
+void SceneRenderer::particlePass(Engine& engine, const View& v) {
+  Vec3 right = v.cam->right(), up = v.cam->up();
   particleData_.clear();
   const double now = engine.time();
   for (const auto& obj : engine.objects()) {
@@ -519,12 +777,56 @@ void SceneRenderer::drawParticles(Engine& engine, const float* viewProj) {
   }
   if (particleData_.empty()) return;
   glUseProgram(billboard_.id);
-  glUniformMatrix4fv(billboard_.mvp, 1, GL_FALSE, viewProj);
+  glUniformMatrix4fv(billboard_.mvp, 1, GL_FALSE, v.viewProj.m);
   glBindVertexArray(particleVao_);
   glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particleData_.size() * sizeof(float)), particleData_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(particleData_.size() / 9));
   ++draws_;
+}
+
+// Drawn over the finished picture: streaks while the view rushes forward (turbo), then the fade of a
+// scene's first frames from dark, so a load shows at once and never holds a frame.
+void SceneRenderer::overlayPass(Engine& engine, const View& v) {
+  overlayData_.clear();
+  auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color col) {
+    for (Vec2 p : {a, b, c, a, c, d}) overlayData_.insert(overlayData_.end(), {p.x, p.y, col.r, col.g, col.b, col.a});
+  };
+  const float dt = engine.deltaTime();
+  const Vec3 moved = v.camPos - lastCamPos_;
+  lastCamPos_ = v.camPos;
+  const float speed = dt > 0 && framesSinceLoad_ > 0 ? dot(moved, v.camForward) / dt : 0;
+  constexpr float kStreaksFrom = 24;  // units a second of forward rush where streaks begin
+  if (!reducedMotion_ && v.perspective && speed > kStreaksFrom) {
+    const float strength = std::min(1.0f, (speed - kStreaksFrom) / 16);
+    const float aspect = float(v.height) / float(v.width);
+    const uint64_t frame = uint64_t(engine.frameCount());
+    for (int i = 0; i < 28; ++i) {
+      const uint64_t h = mix(frame * 131 + uint64_t(i));
+      const float a = unit(h) * 6.2831853f, from = 0.55f + 0.5f * unit(mix(h)), len = 0.12f + 0.3f * unit(mix(h ^ 77));
+      const float cx = std::cos(a), cy = std::sin(a), w = 0.004f;
+      const Vec2 n{-cy * w * aspect, cx * w};
+      const Vec2 p0{cx * from * aspect * 1.6f, cy * from}, p1{cx * (from + len) * aspect * 1.6f, cy * (from + len)};
+      quad({p0.x - n.x, p0.y - n.y}, {p1.x - n.x, p1.y - n.y}, {p1.x + n.x, p1.y + n.y}, {p0.x + n.x, p0.y + n.y},
+           {1, 1, 1, 0.45f * strength});
+    }
+  }
+  if (framesSinceLoad_ < kFadeFrames) {
+    const float t = float(framesSinceLoad_) / kFadeFrames;
+    quad({-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, 0, 0, 0.85f * (1 - t) * (1 - t)});
+  }
+  framesSinceLoad_ = std::min(framesSinceLoad_ + 1, kFadeFrames);
+  if (overlayData_.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(overlay_);
+  glBindVertexArray(overlayVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(overlayData_.size() * sizeof(float)), overlayData_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(overlayData_.size() / 6));
+  ++draws_;
+  glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace arcade

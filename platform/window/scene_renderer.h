@@ -1,4 +1,6 @@
-// Draws the running scene through its main camera: lit and shadowed shapes, then particle billboards.
+// Draws the running scene through its main camera in passes: the shadow map, the opaque shapes, the
+// sky where they left the far plane bare, the blended shapes (and the round shadows under drawn
+// models), the particles, then the screen overlays (a scene's fade-in, speed streaks).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -24,8 +26,10 @@ public:
   bool init(std::string& error);
   // Clears to the camera's background and draws into a framebuffer of the given size.
   void draw(Engine& engine, int width, int height);
-  // The GL draw calls the last draw() made (shadow map, shapes and particles).
+  // The GL draw calls the last draw() made (shadow map, shapes, sky, particles and overlays).
   int draws() const { return draws_; }
+  // Reduced motion: no screen shake, no colour flashes brighter than a shape's own colour.
+  void setReducedMotion(bool on) { reducedMotion_ = on; }
 
   // One shape's per-instance fields, in the layout the vertex arrays read.
   struct Instance {
@@ -33,6 +37,7 @@ public:
     float model[16];
     float normal[9];
     float color[4];
+    float pattern;
     float lightMvp[16];  // only with shadows
   };
 
@@ -49,12 +54,33 @@ private:
   // Which sides of an opaque shape are drawn: the front, the front of a shape scaled negatively along
   // an odd number of axes (its triangles wind the other way), or both.
   enum class Facing : uint8_t { Front, Mirrored, Both };
+  // What the passes of one frame share: the camera, its matrices and the light.
+  struct View {
+    GameObject* cam = nullptr;
+    int width = 0, height = 0;
+    Mat4 proj, viewProj;
+    Vec3 camPos, camForward;
+    bool perspective = true;
+    float pixelsPerUnit = 1;
+    const GameObject* sun = nullptr;
+    bool wantShadows = false, shadowed = false;
+    Color background;
+  };
+  // A shape to draw: an object's own, or one the renderer adds (a shadow under a drawn model).
+  struct Placed {
+    Vec3 position;
+    Quat rotation;
+    Vec3 size;
+    Color color;
+    Pattern pattern = Pattern::None;
+  };
   struct Drawn {
-    const GameObject* obj;
+    const GameObject* obj;  // null for an added shape (its placement is in added_)
     size_t mesh;  // into meshes_
     float depth;  // along the camera's view
     bool seen;    // inside the view volume
     Facing facing;
+    size_t added = 0;  // into added_, when obj is null
   };
   struct Batch {
     size_t mesh;
@@ -64,10 +90,30 @@ private:
     float nearest;
   };
   void drawBatch(size_t mesh, bool depthPass, size_t first, int count);
-  void drawParticles(Engine& engine, const float* viewProj);
+  bool beginFrame(Engine& engine, int width, int height, View& v);
+  void collect(Engine& engine, View& v);
+  void addModelShadows(Engine& engine, const View& v);
+  void upload(const View& v);
+  void shadowPass(const View& v);
+  void opaquePass(Engine& engine, const View& v);
+  void skyPass(Engine& engine, const View& v);
+  void blendedPass(const View& v);
+  void particlePass(Engine& engine, const View& v);
+  void overlayPass(Engine& engine, const View& v);
+  Placed placed(const Drawn& d) const;
 
-  std::array<Mesh, 12> meshes_{};  // by Shape: the fine mesh, then the coarse one
+  std::array<Mesh, 14> meshes_{};  // by Shape: the fine mesh, then the coarse one
   Program lit_, plain_, billboard_;  // the shapes with and without the shadow map; particles
+  unsigned sky_ = 0, overlay_ = 0;   // the sky's program and the overlays'
+  int skyHorizon_ = -1, skyZenith_ = -1, skyGround_ = -1, skyTime_ = -1, litTime_[2] = {-1, -1};
+  unsigned skyVao_ = 0, skyVbo_ = 0, overlayVao_ = 0, overlayVbo_ = 0;
+  std::vector<float> overlayData_;
+  std::vector<Placed> added_;
+  // The fade-in: the scene load the renderer last drew, and how many frames it has drawn of it.
+  std::uint64_t drawnLoad_ = ~std::uint64_t(0);
+  int framesSinceLoad_ = 0;
+  Vec3 lastCamPos_;
+  bool reducedMotion_ = false;
   ShadowMap shadows_;
   unsigned instanceVbo_ = 0;
   unsigned particleVao_ = 0, particleVbo_ = 0;

@@ -285,6 +285,7 @@ private:
 
   void draw(int winW, int winH, int& fbW, int& fbH) {
     SDL_GL_GetDrawableSize(video_.window, &fbW, &fbH);
+    renderer_.setReducedMotion(engine_.settings().getBool("reduced_motion", false));
     renderer_.draw(engine_, fbW, fbH);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

@@ -66,7 +66,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SceneFileTest, ::testing::Values(
     BadScene{R"({"objects": [{"name": "A", "position": [0, -4e38, 0]}]})", "\"A\"|position|out of range"},
     BadScene{R"({"objects": [{"name": "A", "components": [{"component": "Holder", "count": 4294967296}]}]})", "Holder.count|out of range"},
     BadScene{R"({"objects": [{"name": "A", "animation": {"states": {"walk": {"tracks": {"Model/": [{"t": 0}]}}}}}]})", "\"A\"|animation.states.walk.tracks.Model/|path of child names"},
-    BadScene{R"({"objects": [{"name": "A", "animation": {"states": {"walk": {"tracks": {"Model": [{"t": 1}, {"t": 0}]}}}}}]})", "animation.states.walk.tracks.Model|time order"}));
+    BadScene{R"({"objects": [{"name": "A", "animation": {"states": {"walk": {"tracks": {"Model": [{"t": 1}, {"t": 0}]}}}}}]})", "animation.states.walk.tracks.Model|time order"},
+    BadScene{R"({"objects": [{"name": "A", "shape": "box", "pattern": "tartan"}]})", "\"A\"|pattern|unknown pattern \"tartan\""},
+    BadScene{R"({"objects": [{"name": "A", "pattern": "grass"}]})", "\"A\"|pattern|belong to a \"shape\""},
+    BadScene{R"({"objects": [{"name": "A", "animation": {"states": {"hit": {"shake": 5}}}}]})", "animation.states.hit|shake must be within 0 and 2"}));
+
+// The keys of the look: a surface pattern and the cone shape, a camera's sky, a state's screen shake.
+TEST(SceneFile, PatternsSkiesAndShakesRead) {
+  log::setEcho(false);
+  Engine e;
+  e.addScene("s", R"({"objects": [
+      {"name": "Main Camera", "camera": {"sky": true}},
+      {"name": "Lava", "shape": "box", "pattern": "lava"}, {"name": "Spike", "shape": "cone"},
+      {"name": "Hurt", "animation": {"states": {"hit": {"shake": 0.25}}}}]})");
+  ASSERT_TRUE(e.loadNow("s"));
+  EXPECT_TRUE(e.find("Main Camera")->camera->sky);
+  EXPECT_EQ(e.find("Lava")->render->pattern, Pattern::Lava);
+  EXPECT_EQ(e.find("Spike")->render->shape, Shape::Cone);
+  e.find("Hurt")->animator->play("hit");
+  ASSERT_NE(e.find("Hurt")->animator->currentState(), nullptr);
+  EXPECT_FLOAT_EQ(e.find("Hurt")->animator->currentState()->shake, 0.25f);
+}
 
 TEST(SceneFile, ReferencesResolveInsideTemplatesAndToSceneObjects) {
   log::setEcho(false);

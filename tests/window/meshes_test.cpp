@@ -12,7 +12,7 @@ namespace arcade {
 namespace {
 
 TEST(Meshes, FillTheUnitBoxAndWindOutwardAtBothResolutions) {
-  const Shape shapes[] = {Shape::Box, Shape::Sphere, Shape::Capsule, Shape::Cylinder, Shape::Plane};
+  const Shape shapes[] = {Shape::Box, Shape::Sphere, Shape::Capsule, Shape::Cylinder, Shape::Plane, Shape::Cone};
   for (Shape s : shapes)
     for (bool coarse : {false, true}) {
       SCOPED_TRACE("shape " + std::to_string(int(s)) + (coarse ? " coarse" : " fine"));

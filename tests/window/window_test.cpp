@@ -328,6 +328,23 @@ TEST_F(WindowTest, MirroredShapesAndAShapeAroundTheCameraStillShow) {
   EXPECT_TRUE(dome(p.at(kW - 30, kH - 30)));
 }
 
+// A perspective camera that asks for a sky gets one that deepens from the horizon up, not the flat
+// background; a drawn model with no light that casts throws a round shadow on the floor under it.
+TEST_F(WindowTest, SkyDeepensUpwardsAndADrawnModelShadowsTheFloor) {
+  Outcome r = window("--scene look --frames 3 --screenshot " + (dir / "look.png").string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  Picture p = picture("look.png");
+  ASSERT_EQ(p.w, kW);
+  const Rgb top = p.at(kW / 2 + 200, 20), low = p.at(kW / 2 + 200, 235);
+  EXPECT_FALSE(near(top, {89, 153, 230})) << "a flat fill";
+  EXPECT_GT(low.r + low.g + low.b, top.r + top.g + top.b + 30) << "no paler horizon";
+  auto [ux, uy] = screenPlace("UnderWalker", "look");
+  auto [bx, by] = screenPlace("BesideWalker", "look");
+  const Rgb under = p.at(ux, uy + 4), beside = p.at(bx, by);
+  EXPECT_LT(under.r + under.g + under.b + 60, beside.r + beside.g + beside.b)
+      << under.r << " " << under.g << " " << under.b << " beside " << beside.r << " " << beside.g << " " << beside.b;
+}
+
 TEST(WindowStart, NoDisplaySaysSoInOneLineAndSuggestsHeadless) {
   test::TempDir temp("arcade-nodisplay");
   std::string err = temp.file("err.txt");
