@@ -1,6 +1,6 @@
 // Every stage of the build list plays the tune of its kind; a jukebox started in the menu goes on
 // with the player's track into the stages (the stage tune waits) until the coin screen dismisses it;
-// the sound button's mute holds across the scenes.
+// the sound button's mute holds across the scenes; the screens around the stages have tunes too.
 #include <gtest/gtest.h>
 
 #include "core/audio/musictoggle.h"
@@ -84,6 +84,22 @@ TEST_F(StageMusic, TheJukeboxTrackGoesOnIntoTheStagesUntilTheCoinScreen) {
   EXPECT_EQ(heard(e), std::vector<std::string>{"stage4"});
   load("menu");  // back in the menu the jukebox takes over again, at the track it had
   EXPECT_EQ(heard(e), std::vector<std::string>{"jukebox2"});
+}
+
+TEST_F(StageMusic, TheScreensAroundTheStagesPlayATuneUnlessTheJukeboxDoes) {
+  constexpr StageTune kScreens[] = {{"end", "title"},      {"cashout", "menu"},   {"mail", "menu"},
+                                    {"bombmobile", "menu"}, {"initials", "title"}, {"service", "menu"},
+                                    {"pressstart", "title"}, {"firstperson", "minigame"}};
+  for (const StageTune& t : kScreens) {
+    load(t.scene);
+    EXPECT_EQ(heard(e), std::vector<std::string>{t.clip}) << t.scene;
+  }
+  load("menu");
+  call("Jukebox", "zuvevozedited", "musicchange");
+  for (const StageTune& t : kScreens) {
+    load(t.scene);
+    EXPECT_EQ(heard(e), std::vector<std::string>{"jukebox2"}) << "the player's track goes on in " << t.scene;
+  }
 }
 
 TEST_F(StageMusic, MuteHoldsThroughTheStagesAndTheirRestarts) {
