@@ -1,6 +1,6 @@
 // What game components include: the engine's services as a small flat API.
 //
-//   if (keyDown(Key::C)) ++Wallet::coins;
+//   if (keyDown(Key::Space)) ++Counter::presses;
 //   setText(countdownText, "  " + formatNumber(timeLeft));
 //   loadScene(activeSceneIndex() + 1);
 //
@@ -20,6 +20,7 @@
 #include "platform/engine/replay_request.h"
 #include "platform/files/safe_file.h"  // safefile::: files named by players, read without blocking
 #include "platform/input/input.h"
+#include "platform/input/pad_keys.h"
 #include "platform/objects/camera.h"
 #include "platform/objects/object.h"
 #include "platform/objects/registry.h"

@@ -5,6 +5,12 @@
 
 namespace arcade {
 
+namespace {
+// The overlay's words: only the rewarded video promises something for watching to the end.
+const AdvertWords kVideoWords{"Advertisement", "", "Skip"};
+const AdvertWords kRewardedWords{"Advertisement", "Watch to the end for your reward", "Skip"};
+}  // namespace
+
 void AdControler::awake() {
   keepFirstAcrossLoads(this, instance);
 }
@@ -17,11 +23,11 @@ void AdControler::start() {
 }
 
 void AdControler::PlayVideoAd() {
-  if (advertising().isReady(video_ad)) advertising().show(video_ad, nullptr);
+  if (advertising().isReady(video_ad)) advertising().show(video_ad, nullptr, kVideoWords);
 }
 
 void AdControler::PlayRewardedVideoAd() {
-  if (advertising().isReady(rewardedVideo_ad)) advertising().show(rewardedVideo_ad, &AdControler::HandleShowResult);
+  if (advertising().isReady(rewardedVideo_ad)) advertising().show(rewardedVideo_ad, &AdControler::HandleShowResult, kRewardedWords);
 }
 
 void AdControler::HandleShowResult(ShowResult result) {

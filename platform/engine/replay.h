@@ -7,7 +7,7 @@
 //   - the recording's "quit", or `maxFrames` frames;
 //   - the scene loading another one (the run was won or lost);
 //   - the player's first key, mouse button or touch: the key presses and releases are handed to the
-//     scene the replay returns to, so a coin put in meanwhile still counts;
+//     scene the replay returns to, so what the player pressed meanwhile still counts;
 //   - Engine::stopReplay().
 // While it runs the frames are whole frames of its own clock (1 / fps), whatever the caller passes.
 #pragma once

@@ -214,7 +214,7 @@ std::unique_ptr<Engine> makeEngine(const RunOptions& o, bool headless, int* fail
   eo.headless = headless;
   auto e = std::make_unique<Engine>(eo);
   if (e->prefs().refused()) {
-    // Starting anyway would lose coins: this game's copy would overwrite the other's, or vanish.
+    // Starting anyway would lose what the player has earned: this game's copy would overwrite the other's, or vanish.
     std::fprintf(stderr, "arcade: %s; not starting\n", e->prefs().refusal().c_str());
     return failWith(2);
   }

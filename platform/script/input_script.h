@@ -3,7 +3,7 @@
 //   0 key_down D
 //   30 key_up D
 //   40 press ContinueButton
-//   41 set Wallet.coins 5
+//   41 set Counter.presses 5
 //   90 quit
 #pragma once
 #include <optional>

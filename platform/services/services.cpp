@@ -29,12 +29,13 @@ void Advertising::initialize(const std::string& gameId, bool testMode) {
 
 bool Advertising::isReady(const std::string&) const { return initialized_ && !pending_; }
 
-void Advertising::show(const std::string& placement, std::function<void(ShowResult)> done) {
+void Advertising::show(const std::string& placement, std::function<void(ShowResult)> done, AdvertWords words) {
   if (!isReady(placement)) {
     if (done) done(ShowResult::Failed);
     return;
   }
   placement_ = placement;
+  words_ = std::move(words);
   pending_ = done ? std::move(done) : [](ShowResult) {};
   shownAt = -1;  // stamped by the next frame
   ++shown_;

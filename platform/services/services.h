@@ -12,9 +12,16 @@ namespace arcade {
 enum class ShowResult { Finished, Skipped, Failed };
 const char* showResultName(ShowResult r);
 
+// What the advert overlay shows while an advert plays, in the game's words; an empty one is not shown.
+struct AdvertWords {
+  std::string title;  // at the top
+  std::string note;   // under the seconds left: what watching to the end brings, say
+  std::string skip;   // on the button that ends it early
+};
+
 // Rewarded videos. The built-in local provider needs no network: headless, the result of each advert
 // comes from the input script ("ad finished"), finished when none is queued; the window shows a
-// five-second overlay with a Skip button.
+// five-second overlay with a button that skips it, in the words given to show().
 class Advertising {
 public:
   void initialize(const std::string& gameId, bool testMode);
@@ -22,12 +29,13 @@ public:
   const std::string& gameId() const { return gameId_; }
   bool testMode() const { return testMode_; }
   bool isReady(const std::string& placement) const;
-  void show(const std::string& placement, std::function<void(ShowResult)> done);
+  void show(const std::string& placement, std::function<void(ShowResult)> done, AdvertWords words = {});
 
   // Engine side.
   void queueResult(ShowResult r) { queued_.push_back(r); }
   bool showing() const { return static_cast<bool>(pending_); }
   const std::string& showingPlacement() const { return placement_; }
+  const AdvertWords& showingWords() const { return words_; }
   double shownAt = 0;                    // unscaled time the current advert started
   void finish(ShowResult r);             // the overlay ends; the callback runs now
   bool headless = true;                  // results come from the script, one frame after show()
@@ -37,6 +45,7 @@ public:
 private:
   bool initialized_ = false, testMode_ = false;
   std::string gameId_, placement_;
+  AdvertWords words_;
   std::function<void(ShowResult)> pending_;
   std::deque<ShowResult> queued_;
   int shown_ = 0;

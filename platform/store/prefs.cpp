@@ -2,7 +2,7 @@
 //
 // The file runs in WAL mode with synchronous=FULL: each flush is one transaction whose commit is
 // synced to disk, so a killed process or a power cut keeps every flushed value. Flushes only happen
-// when a value really changed, so the sync is paid on a coin or a new record, not every frame.
+// when a value really changed, so the sync is paid on a changed count or a new record, not every frame.
 #include "platform/store/prefs.h"
 
 #include <sqlite3.h>

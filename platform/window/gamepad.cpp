@@ -1,6 +1,10 @@
 // Gamepad buttons and sticks to keys.
 #include "platform/window/gamepad.h"
 
+#include <optional>
+
+#include "platform/input/pad_keys.h"
+
 namespace arcade {
 
 namespace {
@@ -9,14 +13,21 @@ constexpr Sint16 kStickOn = 16000, kStickOff = 8000;  // a stick direction holds
 // Stick directions are sources of their own, after the buttons.
 enum StickSource { StickLeft = SDL_CONTROLLER_BUTTON_MAX, StickRight, StickUp, StickDown };
 
-std::vector<Key> directionKeys(int source, bool menu) {
-  auto keys = [menu](Key letter, Key arrow) { return menu ? std::vector<Key>{arrow} : std::vector<Key>{letter, arrow}; };
+// The button a source stands for; nothing for a button the pad does not use.
+std::optional<PadButton> padButton(int source) {
   switch (source) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: case StickLeft: return keys(Key::A, Key::Left);
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: case StickRight: return keys(Key::D, Key::Right);
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: case StickUp: return keys(Key::W, Key::Up);
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: case StickDown: return keys(Key::S, Key::Down);
-    default: return {};
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: case StickLeft: return PadButton::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: case StickRight: return PadButton::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: case StickUp: return PadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: case StickDown: return PadButton::Down;
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_GUIDE: return PadButton::Guide;
+    default: return std::nullopt;
   }
 }
 }  // namespace
@@ -26,16 +37,21 @@ Gamepads::~Gamepads() {
 }
 
 std::vector<Key> Gamepads::keysFor(int source, bool menu) {
-  switch (source) {
-    case SDL_CONTROLLER_BUTTON_A: return menu ? std::vector<Key>{Key::Return} : std::vector<Key>{Key::W, Key::Return};
-    case SDL_CONTROLLER_BUTTON_B: return {menu ? Key::Escape : Key::S};
-    case SDL_CONTROLLER_BUTTON_X: return {Key::Q};
-    case SDL_CONTROLLER_BUTTON_Y: return {Key::R};
-    case SDL_CONTROLLER_BUTTON_START: return {Key::C};
-    case SDL_CONTROLLER_BUTTON_BACK: return {Key::Escape};
-    case SDL_CONTROLLER_BUTTON_GUIDE: return {Key::F2};
-    default: return directionKeys(source, menu);
+  const std::optional<PadButton> b = padButton(source);
+  if (!b) return {};
+  if (menu) {
+    // The focus keys: the arrows move the focus, Return takes the choice, Escape goes back.
+    switch (*b) {
+      case PadButton::Left: return {Key::Left};
+      case PadButton::Right: return {Key::Right};
+      case PadButton::Up: return {Key::Up};
+      case PadButton::Down: return {Key::Down};
+      case PadButton::A: return {Key::Return};
+      case PadButton::B: return {Key::Escape};
+      default: break;
+    }
   }
+  return pad::keysFor(*b);
 }
 
 void Gamepads::press(Pad& p, int source, bool down, std::vector<InputEvent>& out) {

@@ -2,15 +2,10 @@
 // the key presses of the input model, so every screen that reads keys reads a pad too. Pads may come
 // and go while the game runs.
 //
-//   d-pad or left stick   W A S D and the arrow keys together (walk, steer, choose)
-//   A                     W and Return (jump or fire; take a choice)
-//   B, X, Y               S, Q, R (the stage's other actions)
-//   Start                 C (a coin)
-//   Back (Select)         Escape (the pause)
-//   Guide                 F2 (the operator's service key)
-//
-// On a menu (setMenu) the pad chooses instead of playing: the d-pad and the stick are the arrow keys
-// alone, A is Return alone (it takes the focused choice) and B is Escape (back).
+// While a stage plays each button presses the keys the game gave for it (input/pad_keys.h). On a
+// menu (setMenu) the pad chooses instead of playing: the d-pad and the stick are the arrow keys alone,
+// A is Return alone (it takes the focused choice) and B is Escape (back); the other buttons keep the
+// game's keys.
 #pragma once
 #include <SDL.h>
 

@@ -369,16 +369,17 @@ void UiView::drawAdvert(Engine& engine, float w, float h) {
   dl->AddRectFilled(v2(0, h - 8), v2(w * t, h), IM_COL32(255, 200, 60, 255));
   // The placement's name is the operator's bookkeeping, not something a player should read.
   const float k = uiScale(w, h);
-  text(dl, "Advertisement", 48 * k, {0, h * 0.22f, w, 48 * k}, white, 0.5f, 0.5f);
+  const AdvertWords& words = ads.showingWords();
+  text(dl, words.title, 48 * k, {0, h * 0.22f, w, 48 * k}, white, 0.5f, 0.5f);
   char secs[16];
   std::snprintf(secs, sizeof secs, "%d", int(std::ceil(std::max(left, 0.0))));
   text(dl, secs, 96 * k, {0, h * 0.5f - 48 * k, w, 96 * k}, IM_COL32(255, 200, 60, 255), 0.5f, 0.5f);
-  text(dl, "Watch to the end for your reward", 24 * k, {0, h * 0.5f + 64 * k, w, 24 * k}, dim, 0.5f, 0.5f);
+  text(dl, words.note, 24 * k, {0, h * 0.5f + 64 * k, w, 24 * k}, dim, 0.5f, 0.5f);
   ScreenRect s = skipRect(w, h);
   Color base = pointers_.pressingSkip() ? shade(kButtonColor, 0.7f) : kButtonColor;
   dl->AddRectFilled(v2(s.x, s.y), v2(s.x + s.w, s.y + s.h), col(base), 10);
   dl->AddRect(v2(s.x, s.y), v2(s.x + s.w, s.y + s.h), col(shade(base, 1.6f)), 10, 0, 2);
-  text(dl, "Skip", 32 * k, s, white, 0.5f, 0.5f);
+  text(dl, words.skip, 32 * k, s, white, 0.5f, 0.5f);
 }
 
 }  // namespace arcade

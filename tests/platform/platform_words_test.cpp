@@ -1,5 +1,5 @@
 // The engine knows no word of the game: no source under platform/ names a registered game class, a
-// scene of the build list, a sound of the game or the product.
+// scene of the build list, a sound of the game, the product or a coin, nor draws a text of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,6 +66,25 @@ TEST(PlatformWords, NoPlatformSourceNamesTheGame) {
   for (const auto& [word, quoted] : words)
     for (std::string& place : placesNaming(sources, word, quoted)) found.push_back(std::move(place));
   EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+}
+
+TEST(PlatformWords, NoPlatformSourceNamesACoinOrDrawsATextOfItsOwn) {
+  // The texts a player reads on the engine's own screens (the advert overlay) and the keys the pad
+  // presses come from the game; a literal handed to a drawing call is a text the engine wrote itself.
+  const std::regex coin(R"(\bcoins?\b)", std::regex::icase);
+  const std::regex drawnLiteral(R"((\btext\(\s*\w+\s*,|AddText\(|ImGui::(Text|Button|Selectable|MenuItem)\w*\()\s*"[^"]+")");
+  std::vector<std::string> found;
+  for (const Source& s : platformSources()) {
+    for (auto m = std::sregex_iterator(s.text.begin(), s.text.end(), coin); m != std::sregex_iterator(); ++m)
+      found.push_back(s.path + ": " + m->str());
+    for (auto m = std::sregex_iterator(s.text.begin(), s.text.end(), drawnLiteral); m != std::sregex_iterator(); ++m)
+      found.push_back(s.path + ": " + m->str());
+  }
+  EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+  // The check reads what it should: the game's words, drawn in the window, would be caught.
+  EXPECT_TRUE(std::regex_search("Coins left", coin));
+  EXPECT_TRUE(std::regex_search(R"(text(dl, "Skip", 32 * k, s, white);)", drawnLiteral));
+  EXPECT_FALSE(std::regex_search("text(dl, words.skip, 32 * k, s, white);", drawnLiteral));
 }
 
 }  // namespace

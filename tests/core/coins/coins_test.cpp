@@ -376,6 +376,22 @@ TEST_F(CoinsTest, NextCoinCounterFrameClampsAnAdvertPastNinetyNine) {
   EXPECT_EQ(InsertCoins::Coins, 99);
 }
 
+// The overlay shows the game's words; only the rewarded video promises a reward for watching.
+TEST_F(CoinsTest, OnlyTheRewardedVideoPromisesAReward) {
+  scene(R"({"objects": [{"name": "Ads", "components": [{"component": "AdControler"}]}]})");
+  e.runFrames(1);
+  AdControler::instance->PlayVideoAd();
+  ASSERT_TRUE(e.ads().showing());
+  EXPECT_EQ(e.ads().showingWords().skip, "Skip");
+  EXPECT_EQ(e.ads().showingWords().note, "");
+  e.runFrames(3);
+  ASSERT_FALSE(e.ads().showing());
+  AdControler::instance->PlayRewardedVideoAd();
+  ASSERT_TRUE(e.ads().showing());
+  EXPECT_EQ(e.ads().showingWords().title, "Advertisement");
+  EXPECT_EQ(e.ads().showingWords().note, "Watch to the end for your reward");
+}
+
 TEST_F(CoinsTest, AdvertisingControllerIsKeptOnceAndTakesItsIdsFromTheSettings) {
   e.settings().set("ads.game_id.android", "play-123");
   e.settings().set("ads.game_id.ios", "app-456");
