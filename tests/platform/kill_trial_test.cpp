@@ -1,5 +1,7 @@
-// The kill trial in the suite: a few SIGKILLs while coins go in and out (scripts/kill-trial runs
-// thirty and more). After each the store opens cleanly and holds every committed credit.
+// The kill trial in the suite: a few SIGKILLs while coins go in and out, paid games start, the chest
+// opens and the operator cashes out (scripts/kill-trial runs thirty and more), two of each kind.
+// After each the store opens cleanly, holds every committed value, and its books agree with the
+// credits and the earnings.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -9,9 +11,9 @@
 namespace arcade {
 namespace {
 
-TEST(KillTrial, StoreKeepsEveryCommittedCreditThroughKills) {
+TEST(KillTrial, StoreKeepsEveryCommittedValueAndItsBooksThroughKills) {
   const char* env = std::getenv("ARCADE_KILL_TRIALS");
-  const std::string trials = env && *env ? env : "4";
+  const std::string trials = env && *env ? env : "10";
   const std::string cmd = std::string("python3 ") + ARCADE_SCENE_DIR + "/../scripts/kill-trial --seed 7 --trials " +
                           trials + " --binary " + ARCADE_BINARY + " >/dev/null";
   const int status = std::system(cmd.c_str());
