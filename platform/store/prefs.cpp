@@ -16,6 +16,7 @@
 #include <limits>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <cerrno>
 #include <system_error>
 #include <unistd.h>
@@ -235,6 +236,13 @@ bool Prefs::open(const std::string& path, WarnFn warn) {
   }
   std::string line = "Preferences: " + path + " is damaged or not a preferences file (" + why +
                      "); moved it to " + bad;
+  // The lock went aside with the old file: the new one is locked before it becomes the store.
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
+  if (!takeLock(path)) {
+    this->warn(line + "; " + refusal_);
+    return false;
+  }
   std::string again;
   if (attach(path, again) != Attach::Ok) {
     this->warn(line + "; cannot create a new one: " + again + memoryOnly);
@@ -244,23 +252,33 @@ bool Prefs::open(const std::string& path, WarnFn warn) {
   return true;
 }
 
-// The advisory lock lives in a file of its own: SQLite's own locks on the database file are POSIX
-// locks, which any close() of that file in this process would drop.
+// The advisory lock is taken on the store file itself, so it belongs to the file (its device and
+// inode) rather than to the name it was reached by: a hard or symbolic link to a store in use meets
+// the same lock. It is a flock() lock, which SQLite's POSIX locks neither see nor disturb (nor do
+// other programs' SQLite connections); our descriptor stays open until SQLite has closed the file,
+// since closing any descriptor of the file would drop this process's POSIX locks on it.
 bool Prefs::takeLock(const std::string& path) {
-  const std::string lockPath = path + ".lock";
-  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (lockFd_ < 0) {
-    // A folder we cannot write to: SQLite will fail on it too and say why.
+  // Read-only is enough to lock; the file is made here when it is new, as SQLite would make it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    // A folder we cannot write to, or no file we can open: SQLite will fail on it too and say why.
     return true;
   }
-  if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);  // not a file a store can live in: the header check says so
+    return true;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    lockFd_ = fd;
+    return true;
+  }
   const int err = errno;
-  ::close(lockFd_);
-  lockFd_ = -1;
+  ::close(fd);
   if (err == EWOULDBLOCK)
     refusal_ = "Preferences: " + path + " is in use by another running game; one store serves one game";
   else
-    refusal_ = "Preferences: cannot lock " + lockPath + ": " + std::strerror(err);
+    refusal_ = "Preferences: cannot lock " + path + ": " + std::strerror(err);
   return false;
 }
 

@@ -30,8 +30,8 @@ public:
 
   // Opens or creates the store; false when it could not (the store then stays in memory only).
   // Without a warn function warnings go to stderr.
-  // One store serves one game: open() takes an advisory lock on "<path>.lock" and refuses a store
-  // another live game holds. A store another program has locked is waited for `openWaitMs`, then
+  // One store serves one game: open() takes an advisory lock on the store file itself (so on its
+  // device and inode, whatever link or name led to it) and refuses a store another live game holds. A store another program has locked is waited for `openWaitMs`, then
   // refused. refused() tells those two apart from other failures: a game should not start on them.
   bool open(const std::string& path, WarnFn warn = {});
   bool refused() const { return !refusal_.empty(); }

@@ -154,6 +154,31 @@ TEST_F(HostileRun, SecondGameOnALiveStoreGetsOneLineAndExitCodeTwo) {
 }
 
 
+// The lock belongs to the store file, not to its name: another name for the same file is the same store.
+TEST_F(HostileRun, AnotherPathToALiveStoreIsRefusedTheSameWay) {
+  Prefs live;
+  ASSERT_TRUE(live.open(at("prefs.db")));
+  live.setInt("Coins", 10);
+  live.flush();
+  fs::create_hard_link(at("prefs.db"), at("hard.db"));
+  fs::create_symlink(at("prefs.db"), at("soft.db"));
+  fs::create_directory_symlink(dir, at("again"));
+  for (const char* other : {"hard.db", "soft.db", "again/prefs.db", "again/hard.db", "scenes/../prefs.db"}) {
+    SCOPED_TRACE(other);
+    const std::string command =
+        std::string(ARCADE_BINARY) + " --headless --scene-dir " + at("scenes") + " --prefs " + at(other);
+    Outcome o = run("--frames 2", command);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+    EXPECT_NE(o.err.find("in use by another running game"), std::string::npos) << o.err;
+  }
+  EXPECT_EQ(live.getInt("gameOpenCounter", 0), 0);
+  live.close();
+  Outcome o = run("--frames 2", std::string(ARCADE_BINARY) + " --headless --scene-dir " + at("scenes") + " --prefs " + at("hard.db"));
+  EXPECT_EQ(o.code, 0) << "free again once the first game has gone: " << o.err;
+  EXPECT_EQ(launchesStored(), 1) << "the link reaches the same store";
+}
+
 TEST_F(HostileRun, MailOutcomeReachesTheGameAtTheSameFrameOnEveryMachine) {
   test::SilentServer server;  // the send ends on its timeout, long after a fast machine ran the frames
   ASSERT_GT(server.port, 0);
