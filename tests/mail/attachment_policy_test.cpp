@@ -76,6 +76,7 @@ TEST_F(AttachmentPolicy, OnlyThePlayersRegularFilesWithinTheLimitAreSent) {
       {settingsFile, "one of the game's own files"},
       {prefs, "one of the game's own files"},
       {prefs + ".lock", "one of the game's own files"},
+      {prefs + "-wal", "one of the game's own files"},
       {(dir.path / "scores.bin").string(), "one of the game's own files"},  // another name for the store
       {(dir.path / "notes.txt").string(), "one of the game's own files"},   // and for the settings
       {(dir.path / "shortcut.txt").string(), "is a symbolic link"},        // a final link is not followed
