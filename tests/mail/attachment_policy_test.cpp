@@ -75,8 +75,7 @@ TEST_F(AttachmentPolicy, OnlyThePlayersRegularFilesWithinTheLimitAreSent) {
       {(dir.path / "folder").string(), "a folder"},
       {settingsFile, "one of the game's own files"},
       {prefs, "one of the game's own files"},
-      {prefs + ".lock", "one of the game's own files"},
-      {prefs + "-wal", "one of the game's own files"},
+      {prefs + "-wal", "one of the game's own files"},  // the store is locked on itself: no ".lock" beside it
       {(dir.path / "scores.bin").string(), "one of the game's own files"},  // another name for the store
       {(dir.path / "notes.txt").string(), "one of the game's own files"},   // and for the settings
       {(dir.path / "shortcut.txt").string(), "is a symbolic link"},        // a final link is not followed
