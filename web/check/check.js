@@ -241,7 +241,11 @@ async function main() {
   process.exitCode = failed ? 1 : 0;
 }
 
-main().catch((e) => {
-  console.log(`web check could not run: ${e.stack || e}`);
-  process.exitCode = 1;
-});
+module.exports = { WEB, findChromium, serve, launch, openGame, waitFrames, waitEnded };
+
+if (require.main === module) {
+  main().catch((e) => {
+    console.log(`web check could not run: ${e.stack || e}`);
+    process.exitCode = 1;
+  });
+}
