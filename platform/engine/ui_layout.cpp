@@ -2,6 +2,7 @@
 #include "platform/engine/ui_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/ui_arrangement.h"
@@ -73,9 +74,13 @@ void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
   a.restackRows(screen.minTouchPixels());
   a.growTargets(screen.minTouchPixels());
   bottomBand_ = 0;
+  hud_.clear();
   for (size_t i = 0; i < a.size(); ++i) {
     const layout::Arrangement::Item& it = a.item(i);
     placed_[it.obj] = {a.rect(i), it.scale};
+    const UIKind kind = it.ui->kind;
+    if (it.obj->activeInHierarchy() && (kind != UIKind::Image || it.ui->color.a > 0.1f || it.ui->background.a > 0.1f))
+      hud_.push_back(a.rect(i));
     const Anchor at = it.ui->anchor;
     const bool held = it.button && !it.ui->onDown.empty();
     if (held && it.obj->activeInHierarchy() && screen.h > 0 && (at == Anchor::BottomLeft || at == Anchor::BottomRight))
@@ -93,5 +98,26 @@ float UiLayout::scale(const GameObject& obj) const {
   return uiScale(screen_.w, screen_.h);
 }
 
+
+ScreenRect UiLayout::clearOfHud(const ScreenRect& r) const {
+  auto hits = [&](float y) {
+    if (y < 0 || y + r.h > screen_.h) return true;
+    return std::any_of(hud_.begin(), hud_.end(), [&](const ScreenRect& q) {
+      return std::min(r.x + r.w, q.x + q.w) - std::max(r.x, q.x) > 0.5f && std::min(y + r.h, q.y + q.h) - std::max(y, q.y) > 0.5f;
+    });
+  };
+  if (!hits(r.y)) return r;
+  // Just below or just above each rectangle, the nearest free one first; no further than a third of
+  // the screen, so the label stays by what it names.
+  const float gap = 4 * uiScale(screen_.w, screen_.h);
+  std::vector<float> ys;
+  for (const ScreenRect& q : hud_) ys.insert(ys.end(), {q.y + q.h + gap, q.y - r.h - gap});
+  std::sort(ys.begin(), ys.end(), [&](float a, float b) { return std::abs(a - r.y) < std::abs(b - r.y); });
+  for (float y : ys) {
+    if (std::abs(y - r.y) > screen_.h / 3) break;
+    if (!hits(y)) return {r.x, y, r.w, r.h};
+  }
+  return r;
+}
 
 }  // namespace arcade

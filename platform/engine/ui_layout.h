@@ -91,6 +91,10 @@ public:
   // The share of the screen's height, from the bottom edge, that the shown held buttons (onDown) in
   // the bottom corners take: a stage's steering and jump buttons over its lane; at most a quarter.
   float bottomBand() const { return bottomBand_; }
+  // Where a world label (a 3D text label, r where it projects) shows: moved up or down the least
+  // that keeps it off the HUD's shown labels, buttons and panels and inside the window, so a sign or
+  // a hint in the world is never read through the top bar; r itself where no such place is near.
+  ScreenRect clearOfHud(const ScreenRect& r) const;
 
 private:
   struct Placed {
@@ -100,6 +104,7 @@ private:
   std::unordered_map<const GameObject*, Placed> placed_;
   UiScreen screen_;
   float bottomBand_ = 0;
+  std::vector<ScreenRect> hud_;  // the shown labels, buttons and panels that world labels keep off
   std::vector<float> key_;  // what the arrangement was made from
 };
 

@@ -171,6 +171,11 @@ void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float 
     Vec2 s;
     if (!cam || !worldToScreen(*cam, obj.position(), int(w), int(h), s)) return;
     ScreenRect at{s.x, h - s.y, 0, 0};
+    // The label keeps off the HUD: where it would lie under the top bar or a button, it shows just
+    // beside it instead.
+    const ImVec2 size = font(fontSize)->CalcTextSizeA(fontSize, FLT_MAX, 0, ui.text.c_str());
+    const ScreenRect clear = pointers_.layout().clearOfHud({at.x - size.x / 2, at.y - size.y / 2, size.x, size.y});
+    at = {clear.x + clear.w / 2, clear.y + clear.h / 2, 0, 0};
     ImDrawList* back = ImGui::GetBackgroundDrawList();
     // The drop shadow fades with the label.
     const ImU32 faded = IM_COL32(0, 0, 0, unsigned(std::lround(150 * std::clamp(ui.color.a, 0.0f, 1.0f))));

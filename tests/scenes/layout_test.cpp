@@ -1,5 +1,6 @@
 // Every scene of the build list at the window sizes players have: no two labels or buttons overlap
-// (unless one is marked to stack on the other) and none lies outside the window.
+// (unless one is marked to stack on the other) and none lies outside the window, and the world's own
+// labels (signs and hints in the scene) keep clear of the HUD.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/game.h"
 #include "platform/engine/ui_pointer.h"
+#include "platform/objects/camera.h"
 
 namespace arcade {
 namespace {
@@ -22,9 +24,9 @@ struct WindowSize {
   bool touch = false;  // a finger has been seen: buttons take a finger's size
 };
 constexpr WindowSize kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {2560, 1080}, {720, 1280},
-                                 {1080, 2340}, {1280, 720, true}};
-// Touch screens: an upright phone at two densities, and a landscape one a finger has touched.
-constexpr WindowSize kPhones[] = {{720, 1280}, {1080, 2340}, {1280, 720, true}};
+                                 {1080, 2340}, {1080, 2400}, {1280, 720, true}};
+// Touch screens: upright phones at two densities, and a landscape touch screen.
+constexpr WindowSize kPhones[] = {{720, 1280}, {1080, 2340}, {1080, 2400}, {1280, 720, true}};
 
 // Scenes that are being rebuilt on other branches: their findings are printed, not failed on.
 // Shrink this list as they land.
@@ -103,6 +105,54 @@ std::string problems(const std::string& scene, WindowSize size, bool targets) {
   return out.str();
 }
 
+// Where a world label shows on screen: centred on its projected point, about as wide as its longest
+// line at the HUD font's average letter width, then kept off the HUD as the window draws it.
+bool worldLabelRect(const Engine& e, const GameObject& obj, const UiLayout& layout, float w, float h, ScreenRect& r) {
+  GameObject* cam = e.mainCamera();
+  Vec2 at;
+  if (!cam || !worldToScreen(*cam, obj.position(), int(w), int(h), at)) return false;
+  const float font = obj.ui->fontSize * layout.scale(obj);
+  size_t longest = 0, lines = 1, line = 0;
+  for (unsigned char c : obj.ui->text) {
+    if (c == '\n') ++lines, line = 0;
+    else if ((c & 0xC0) != 0x80) longest = std::max(longest, ++line);
+  }
+  r = {at.x - 0.29f * font * float(longest), h - at.y - 0.5f * font * float(lines), 0.58f * font * float(longest),
+       font * float(lines)};
+  if (r.x + r.w <= 0 || r.y + r.h <= 0 || r.x >= w || r.y >= h) return false;  // off screen
+  r = layout.clearOfHud(r);  // where the window draws it
+  return true;
+}
+
+// The world's labels shown now that lie under one of the HUD's labels, buttons or panels.
+std::string worldLabelsUnderHud(const std::string& scene, WindowSize size) {
+  Engine e(onScreen(size));
+  if (!e.loadBuildList() || !e.loadNow(scene)) return "does not load";
+  const float w = float(size.w), h = float(size.h);
+  UiPointers pointers;  // lays the HUD out and raises the camera's picture over the bottom buttons, as the window does
+  pointers.setTouchScreen(size.touch);
+  for (int i = 0; i < 3; ++i) {
+    e.runFrames(1);
+    pointers.route(e, w, h);
+  }
+  const UiLayout& layout = pointers.layout();
+  std::ostringstream out;
+  for (const auto& label : e.objects()) {
+    if (!label->ui || label->ui->kind != UIKind::Text3D || !label->activeInHierarchy() || label->destroyed() ||
+        label->ui->text.empty() || label->ui->color.a < 0.1f)
+      continue;
+    ScreenRect at;
+    if (!worldLabelRect(e, *label, layout, w, h, at)) continue;
+    for (const auto& hud : e.objects()) {
+      if (!hud->ui || hud->ui->kind == UIKind::Text3D || !hud->activeInHierarchy() || hud->destroyed()) continue;
+      const bool panel = hud->ui->kind == UIKind::Image && hud->ui->color.a > 0.1f;
+      if (!counts(*hud) && !panel) continue;
+      if (overlap(at, layout.rect(*hud))) out << label->name << " (\"" << label->ui->text << "\") lies under " << hud->name << "; ";
+    }
+  }
+  return out.str();
+}
+
 std::vector<std::string> buildList() {
   std::ifstream in(std::string(ARCADE_SCENE_DIR) + "/build.json");
   return nlohmann::json::parse(in)["scenes"].get<std::vector<std::string>>();
@@ -121,6 +171,18 @@ TEST_P(SceneLayout, LabelsAndButtonsNeitherOverlapNorLeaveTheWindow) {
     if (found.empty()) continue;
     if (kBeingRebuilt.count(scene))
       std::printf("[ being rebuilt ] %s at %dx%d: %s\n", scene.c_str(), size.w, size.h, found.c_str());
+    else
+      ADD_FAILURE() << scene << " at " << sizeName(size) << ": " << found;
+  }
+}
+
+TEST_P(SceneLayout, WorldLabelsKeepClearOfTheHud) {
+  const WindowSize size = GetParam();
+  for (const std::string& scene : buildList()) {
+    std::string found = worldLabelsUnderHud(scene, size);
+    if (found.empty()) continue;
+    if (kBeingRebuilt.count(scene))
+      std::printf("[ being rebuilt ] %s at %s: %s\n", scene.c_str(), sizeName(size).c_str(), found.c_str());
     else
       ADD_FAILURE() << scene << " at " << sizeName(size) << ": " << found;
   }
