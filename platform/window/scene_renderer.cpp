@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <tuple>
 
 #include "platform/objects/camera.h"
 #include "platform/engine/engine.h"
@@ -20,18 +19,20 @@ namespace arcade {
 
 namespace {
 
-// The lit program comes in two builds: with SHADOWS defined it reads the scene light's shadow map;
-// without, it skips the light's matrix and the world placement it needs, which a software renderer
-// would otherwise fetch and multiply for every vertex.
+// The lit program comes in builds: with SHADOWS defined it reads the scene light's shadow map, and
+// PATTERN picks one surface pattern (0: none); a build that needs neither skips the world placement,
+// which a software renderer would otherwise fetch and multiply for every vertex.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-// Per shape (one instance each): its clip and world placement, normal matrix, colour and pattern.
+// Per shape (one instance each): its clip and world placement, normal matrix and colour. The world
+// placement is read only where the shadow map or a pattern needs it.
 layout(location = 2) in mat4 iMvp;
+#if defined(SHADOWS) || PATTERN != 0
 layout(location = 6) in mat4 iModel;
+#endif
 layout(location = 10) in mat3 iNormal;
 layout(location = 13) in vec4 iColor;
-layout(location = 14) in float iPattern;
 #ifdef SHADOWS
 uniform mat4 uLightViewProj;
 out vec4 vLightPos;
@@ -41,8 +42,9 @@ uniform vec3 uLightColor;
 out vec4 vBase;
 out vec3 vDirect;
 out float vFacing;
+#if PATTERN != 0
 out vec3 vWorld;
-flat out int vPattern;
+#endif
 void main() {
   vec3 n = normalize(iNormal * aNormal);
   vFacing = dot(n, uToLight);
@@ -50,9 +52,12 @@ void main() {
   float sky = 0.5 + 0.5 * n.y;
   vBase = vec4(iColor.rgb * (0.32 + 0.08 * sky), iColor.a);
   vDirect = iColor.rgb * uLightColor * (0.62 * diffuse);
-  vPattern = int(iPattern + 0.5);
+#if defined(SHADOWS) || PATTERN != 0
   vec4 world = iModel * vec4(aPos, 1.0);
-  vWorld = vPattern != 0 ? world.xyz : vec3(0.0);
+#endif
+#if PATTERN != 0
+  vWorld = world.xyz;
+#endif
 #ifdef SHADOWS
   vLightPos = uLightViewProj * world;
 #endif
@@ -60,15 +65,13 @@ void main() {
 })";
 
 // Shadowed fragments keep the ambient part and lose (a share of) the direct light; the shadow map's
-// filtered comparison softens the edge by a texel. A pattern scales the lit colour by a few cheap
-// waves of the world position (no textures to fetch: the software renderer pays for every sample).
+// filtered comparison softens the edge by a texel. A pattern (PATTERN, one program each, so a shape
+// without one pays nothing for it: the software renderer runs every branch of a shader) scales the
+// lit colour by a few cheap waves of the world position, no textures to fetch.
 const char* const kLitFragment = R"(
 in vec4 vBase;
 in vec3 vDirect;
 in float vFacing;
-in vec3 vWorld;
-flat in int vPattern;
-uniform float uTime;
 out vec4 oColor;
 #ifdef SHADOWS
 in vec4 vLightPos;
@@ -77,40 +80,43 @@ uniform float uBias;
 uniform float uTexelBias;
 uniform float uStrength;
 #endif
+#if PATTERN != 0
+in vec3 vWorld;
+uniform float uTime;
 float cell(vec2 p) { return fract(sin(dot(floor(p), vec2(12.9898, 78.233))) * 43758.5453); }
 vec3 painted(vec3 c) {
   vec3 w = vWorld;
-  if (vPattern == 1) {  // grass: mown bands and tufts
-    float band = step(0.5, fract((w.x + w.z) * 0.25)) * 0.07;
-    float tuft = sin(w.x * 9.1 + sin(w.z * 7.3) * 2.0) * sin(w.z * 8.7 + w.x * 1.9);
-    return c * (0.92 + band + 0.08 * tuft);
-  }
-  if (vPattern == 2) {  // asphalt: grain
-    return c * (0.9 + 0.2 * cell(w.xz * 11.0) * cell(w.zx * 5.0 + 3.1));
-  }
-  if (vPattern == 3) {  // brick: staggered courses and mortar
-    float u = w.x + w.z, v = w.y * 4.0;
-    float row = floor(v);
-    float x = fract(u * 2.0 + 0.5 * mod(row, 2.0));
-    float mortar = step(0.92, fract(v)) + step(0.94, x);
-    return mix(c * (0.85 + 0.25 * cell(vec2(floor(u * 2.0 + 0.5 * mod(row, 2.0)), row))), vec3(0.62, 0.6, 0.55) * c + 0.12, min(mortar, 1.0));
-  }
-  if (vPattern == 4) {  // planks: grain and seams
-    float grain = sin((w.y + w.z) * 38.0 + sin(w.x * 2.7) * 3.0);
-    float seam = step(0.95, fract(w.x * 0.8));
-    return c * (0.9 + 0.08 * grain - 0.35 * seam);
-  }
-  if (vPattern == 5) {  // lava: slow bright veins, lit from within
-    float f = sin(w.x * 2.3 + uTime * 1.7) + sin(w.z * 3.1 - uTime * 1.3) + sin((w.x - w.z) * 1.7 + uTime * 0.9);
-    return mix(c * 1.6, vec3(1.0, 0.85, 0.3), smoothstep(1.2, 2.6, f)) + vec3(0.18, 0.04, 0.0);
-  }
-  if (vPattern == 6) {  // metal plate: panels and rivets
-    vec2 q = fract((w.xy + w.zy) * 1.5);
-    float edge = step(0.94, max(q.x, q.y));
-    return c * (1.0 - 0.25 * edge + 0.1 * q.y);
-  }
-  return c;
+#if PATTERN == 1
+  // grass: mown bands and tufts
+  float band = step(0.5, fract((w.x + w.z) * 0.25)) * 0.07;
+  float tuft = sin(w.x * 9.1 + w.z * 3.7) * sin(w.z * 8.7 + w.x * 1.9);
+  return c * (0.92 + band + 0.08 * tuft);
+#elif PATTERN == 2
+  // asphalt: grain
+  return c * (0.9 + 0.2 * cell(w.xz * 11.0));
+#elif PATTERN == 3
+  // brick: staggered courses and mortar
+  float u = w.x + w.z, v = w.y * 4.0;
+  float row = floor(v);
+  float x = u * 2.0 + 0.5 * mod(row, 2.0);
+  float mortar = max(step(0.92, fract(v)), step(0.94, fract(x)));
+  return mix(c * (0.85 + 0.25 * cell(vec2(x, row))), c * 0.62 + 0.12, mortar);
+#elif PATTERN == 4
+  // planks: grain and seams
+  float grain = sin((w.y + w.z) * 38.0 + w.x * 2.7);
+  float seam = step(0.95, fract(w.x * 0.8));
+  return c * (0.9 + 0.08 * grain - 0.35 * seam);
+#elif PATTERN == 5
+  // lava: slow bright veins, lit from within
+  float f = sin(w.x * 2.3 + uTime * 1.7) + sin(w.z * 3.1 - uTime * 1.3) + sin((w.x - w.z) * 1.7 + uTime * 0.9);
+  return mix(c * 1.6, vec3(1.0, 0.85, 0.3), smoothstep(1.2, 2.6, f)) + vec3(0.18, 0.04, 0.0);
+#else
+  // metal plate: panels
+  vec2 q = fract((w.xy + w.zy) * 1.5);
+  return c * (1.0 - 0.25 * step(0.94, max(q.x, q.y)) + 0.1 * q.y);
+#endif
 }
+#endif
 void main() {
   float lit = 1.0;
 #ifdef SHADOWS
@@ -122,50 +128,34 @@ void main() {
   if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
     lit = mix(1.0, texture(uShadow, vec3(p.xy, p.z - uBias - uTexelBias * (0.5 + slope))), uStrength);
 #endif
+#if PATTERN == 5
+  vec3 shade = painted(vBase.rgb * 2.2);
+#elif PATTERN != 0
+  vec3 shade = painted(vBase.rgb + vDirect * lit);
+#else
   vec3 shade = vBase.rgb + vDirect * lit;
-  if (vPattern != 0) shade = vPattern == 5 ? painted(vBase.rgb * 2.2) : painted(shade);
+#endif
   oColor = vec4(shade, vBase.a);
 }
 )";
 
-// The sky, drawn after the opaque shapes where nothing covered the far plane: from a pale horizon to
-// a deeper zenith, thin drifting cloud bands, and below the horizon the haze of distant ground.
-// The screen-space passes (the sky, the overlays) draw in device coordinates at the far plane, with
-// one more vector per corner: the sky's view direction, an overlay's colour.
+// The screen-space passes (the sky, the overlays) draw coloured triangles in device coordinates at
+// the far plane.
 const char* const kScreenVertex = R"(#version 330 core
 layout(location = 0) in vec2 aNdc;
-layout(location = 1) in vec4 aExtra;
-out vec4 vExtra;
+layout(location = 1) in vec4 aColor;
+out vec4 vColor;
 void main() {
-  vExtra = aExtra;
+  vColor = aColor;
   gl_Position = vec4(aNdc, 1.0, 1.0);
 })";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec4 vExtra;
-uniform vec3 uHorizon, uZenith, uGround;
-uniform float uTime;
-out vec4 oColor;
-void main() {
-  vec3 d = normalize(vExtra.xyz);
-  float e = d.y;
-  vec3 c;
-  if (e >= 0.0) {
-    c = mix(uHorizon, uZenith, sqrt(min(e * 1.6, 1.0)));
-    float bands = sin(d.x * 5.0 / (e + 0.25) + uTime * 0.03 + sin(d.z * 3.0) * 1.5) * sin(e * 18.0 + d.x * 2.0);
-    c = mix(c, vec3(1.0), smoothstep(0.5, 0.95, bands) * smoothstep(0.03, 0.2, e) * 0.4);
-  } else {
-    c = mix(uHorizon, uGround, min(-e * 5.0, 1.0));
-  }
-  oColor = vec4(c, 1.0);
-})";
-
-// Screen overlays: a colour over the whole picture (the first frames of a scene fade in from dark),
-// and streaks from the middle when the view rushes forward.
+// Each pixel takes its corners' colour: the sky's gradient is worked out per corner of a grid, so its
+// pixels cost no more than a fade's.
 const char* const kOverlayFragment = R"(#version 330 core
-in vec4 vExtra;
+in vec4 vColor;
 out vec4 oColor;
-void main() { oColor = vExtra; })";
+void main() { oColor = vColor; })";
 
 const char* const kBillboardVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -327,50 +317,28 @@ SceneRenderer::~SceneRenderer() {
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
   if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
-  if (lit_.id) glDeleteProgram(lit_.id);
-  if (plain_.id) glDeleteProgram(plain_.id);
+  for (Program& p : lit_)
+    if (p.id) glDeleteProgram(p.id);
   if (billboard_.id) glDeleteProgram(billboard_.id);
-  for (unsigned p : {sky_, overlay_})
-    if (p) glDeleteProgram(p);
-  for (unsigned a : {skyVao_, overlayVao_})
-    if (a) glDeleteVertexArrays(1, &a);
-  for (unsigned b : {skyVbo_, overlayVbo_})
-    if (b) glDeleteBuffers(1, &b);
+  if (overlay_) glDeleteProgram(overlay_);
+  if (overlayVao_) glDeleteVertexArrays(1, &overlayVao_);
+  if (overlayVbo_) glDeleteBuffers(1, &overlayVbo_);
 }
 
 bool SceneRenderer::init(std::string& error) {
-  for (Program* lit : {&lit_, &plain_}) {
-    const std::string head = std::string("#version 330 core\n") + (lit == &lit_ ? "#define SHADOWS 1\n" : "");
-    lit->id = link((head + kLitVertex).c_str(), (head + kLitFragment).c_str(), error);
-    if (!lit->id) return false;
-    lit->toLight = glGetUniformLocation(lit->id, "uToLight");
-    lit->lightViewProj = glGetUniformLocation(lit->id, "uLightViewProj");
-    lit->lightColor = glGetUniformLocation(lit->id, "uLightColor");
-    lit->shadow = glGetUniformLocation(lit->id, "uShadow");
-    lit->bias = glGetUniformLocation(lit->id, "uBias");
-    lit->strength = glGetUniformLocation(lit->id, "uStrength");
-    lit->texelBias = glGetUniformLocation(lit->id, "uTexelBias");
-    litTime_[lit == &lit_ ? 0 : 1] = glGetUniformLocation(lit->id, "uTime");
-  }
-  sky_ = link(kScreenVertex, kSkyFragment, error);
+  for (bool shadows : {false, true})
+    if (!litProgram(shadows, Pattern::None, error)) return false;
   overlay_ = link(kScreenVertex, kOverlayFragment, error);
-  if (!sky_ || !overlay_) return false;
-  skyHorizon_ = glGetUniformLocation(sky_, "uHorizon");
-  skyZenith_ = glGetUniformLocation(sky_, "uZenith");
-  skyGround_ = glGetUniformLocation(sky_, "uGround");
-  skyTime_ = glGetUniformLocation(sky_, "uTime");
-  // Both screen-space passes take a position in device coordinates and one more vector per vertex.
-  for (auto [vao, vbo, extra] : {std::tuple{&skyVao_, &skyVbo_, 3}, std::tuple{&overlayVao_, &overlayVbo_, 4}}) {
-    glGenVertexArrays(1, vao);
-    glBindVertexArray(*vao);
-    glGenBuffers(1, vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, *vbo);
-    const GLsizei stride = GLsizei((2 + extra) * sizeof(float));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, extra, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
-  }
+  if (!overlay_) return false;
+  // The screen-space passes take a position in device coordinates and a colour per corner.
+  glGenVertexArrays(1, &overlayVao_);
+  glBindVertexArray(overlayVao_);
+  glGenBuffers(1, &overlayVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
   glBindVertexArray(0);
   billboard_.id = link(kBillboardVertex, kBillboardFragment, error);
   if (!billboard_.id) return false;
@@ -406,7 +374,7 @@ bool SceneRenderer::init(std::string& error) {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(3 * sizeof(float)));
       }
-      for (unsigned loc = 2; loc < (lit ? 15u : 6u); ++loc) {
+      for (unsigned loc = 2; loc < (lit ? 14u : 6u); ++loc) {
         glEnableVertexAttribArray(loc);
         glVertexAttribDivisor(loc, 1);
       }
@@ -428,6 +396,57 @@ bool SceneRenderer::init(std::string& error) {
   return true;
 }
 
+// The lit program for shapes with or without the shadow map and with one pattern, built the first
+// time a frame asks for it (a pattern no scene uses is never compiled). Null when it does not build.
+const SceneRenderer::Program* SceneRenderer::litProgram(bool shadows, Pattern pattern, std::string& error) {
+  Program& lit = lit_[size_t(pattern) * 2 + shadows];
+  if (lit.id) return &lit;
+  if (lit.failed) return nullptr;
+  const std::string head = std::string("#version 330 core\n") + (shadows ? "#define SHADOWS 1\n" : "") +
+                           "#define PATTERN " + std::to_string(int(pattern)) + "\n";
+  lit.id = link((head + kLitVertex).c_str(), (head + kLitFragment).c_str(), error);
+  if (!lit.id) {
+    lit.failed = true;
+    return nullptr;
+  }
+  lit.toLight = glGetUniformLocation(lit.id, "uToLight");
+  lit.lightViewProj = glGetUniformLocation(lit.id, "uLightViewProj");
+  lit.lightColor = glGetUniformLocation(lit.id, "uLightColor");
+  lit.shadow = glGetUniformLocation(lit.id, "uShadow");
+  lit.bias = glGetUniformLocation(lit.id, "uBias");
+  lit.strength = glGetUniformLocation(lit.id, "uStrength");
+  lit.texelBias = glGetUniformLocation(lit.id, "uTexelBias");
+  lit.time = glGetUniformLocation(lit.id, "uTime");
+  return &lit;
+}
+
+// Makes a lit program current with this frame's light (and shadow map); false if it did not build.
+bool SceneRenderer::useLit(Engine& engine, const View& v, Pattern pattern) {
+  std::string error;
+  const Program* lit = litProgram(v.shadowed, pattern, error);
+  if (!lit && pattern != Pattern::None) lit = litProgram(v.shadowed, Pattern::None, error);  // plain, then
+  if (!lit) return false;
+  glUseProgram(lit->id);
+  glUniform1f(lit->time, float(engine.time()));
+  if (v.sun) {
+    Vec3 toLight = -v.sun->forward();
+    const Light& l = *v.sun->light;
+    glUniform3f(lit->toLight, toLight.x, toLight.y, toLight.z);
+    glUniform3f(lit->lightColor, l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity);
+  } else {
+    glUniform3fv(lit->toLight, 1, kToLight);
+    glUniform3f(lit->lightColor, 1, 1, 1);
+  }
+  if (v.shadowed) {
+    glUniform1i(lit->shadow, 0);
+    glUniformMatrix4fv(lit->lightViewProj, 1, GL_FALSE, shadows_.lightViewProj().m);
+    glUniform1f(lit->bias, std::clamp(v.sun->light->shadowBias, 0.0f, 2.0f) * shadows_.depthPerUnit());
+    glUniform1f(lit->strength, std::clamp(v.sun->light->shadowStrength, 0.0f, 1.0f));
+    glUniform1f(lit->texelBias, shadows_.texelSize() * shadows_.depthPerUnit());
+  }
+  return true;
+}
+
 // Points a mesh's per-instance attributes at a batch's first instance and draws the batch in one call.
 void SceneRenderer::drawBatch(size_t mesh, bool depthPass, size_t first, int count) {
   if (count <= 0) return;
@@ -446,7 +465,6 @@ void SceneRenderer::drawBatch(size_t mesh, bool depthPass, size_t first, int cou
     columns(6, 4, 4, offsetof(Instance, model));
     columns(10, 3, 3, offsetof(Instance, normal));
     columns(13, 1, 4, offsetof(Instance, color));
-    columns(14, 1, 1, offsetof(Instance, pattern));
   }
   glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr, count);
   ++draws_;
@@ -464,8 +482,8 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glDisable(GL_SCISSOR_TEST);
   shadowPass(v);
   opaquePass(engine, v);
-  skyPass(engine, v);
-  blendedPass(v);
+  skyPass(v);
+  blendedPass(engine, v);
   particlePass(engine, v);
   overlayPass(engine, v);
   glDepthMask(GL_TRUE);
@@ -532,7 +550,7 @@ void SceneRenderer::collect(Engine& engine, View& v) {
     const Facing facing = shape == Shape::Plane || distance(p, v.camPos) <= radius ? Facing::Both
                           : size.x * size.y * size.z < 0                          ? Facing::Mirrored
                                                                                   : Facing::Front;
-    Drawn d{obj, size_t(shape) * 2 + coarse, depth, seen, facing, added};
+    Drawn d{obj, size_t(shape) * 2 + coarse, depth, seen, facing, obj ? obj->render->pattern : Pattern::None, added};
     (alpha < 1 ? translucent_ : opaque_).push_back(d);
   };
   for (const auto& obj : engine.objects()) {
@@ -548,6 +566,7 @@ void SceneRenderer::collect(Engine& engine, View& v) {
   // Opaque shapes in one batch per mesh, those in view first and near to far, so the depth test spares
   // the software renderer the hidden pixels; blended shapes far to near, a batch per run of one mesh.
   std::sort(opaque_.begin(), opaque_.end(), [](const Drawn& a, const Drawn& b) {
+    if (a.pattern != b.pattern) return a.pattern < b.pattern;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.facing != b.facing) return a.facing < b.facing;
     if (a.seen != b.seen) return a.seen;
@@ -632,7 +651,6 @@ void SceneRenderer::upload(const View& v) {
     normalMatrix(p.rotation, p.size, in.normal);
     const float c[4] = {p.color.r, p.color.g, p.color.b, p.color.a};
     std::copy_n(c, 4, in.color);
-    in.pattern = float(p.pattern);
     if (v.shadowed) std::copy_n(shadows_.casterMatrix(model).m, 16, in.lightMvp);
   };
   for (const Drawn& d : opaque_) place(d);
@@ -645,14 +663,20 @@ void SceneRenderer::upload(const View& v) {
   for (size_t i = 0; i < opaque_.size(); ++i) {
     const size_t mesh = opaque_[i].mesh;
     const Facing facing = opaque_[i].facing;
-    if (batches_.empty() || batches_.back().mesh != mesh || batches_.back().facing != facing)
-      batches_.push_back({mesh, facing, i, 0, 0, opaque_[i].depth});
+    const Pattern pattern = opaque_[i].pattern;
+    if (batches_.empty() || batches_.back().mesh != mesh || batches_.back().facing != facing ||
+        batches_.back().pattern != pattern)
+      batches_.push_back({mesh, facing, pattern, i, 0, 0, opaque_[i].depth});
     Batch& b = batches_.back();
     ++b.casters;
     if (opaque_[i].seen) ++b.seen;
   }
-  // The batch whose nearest shape is nearest goes first.
-  std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+  // The batches of one program together (few switches), and within them the batch whose nearest shape
+  // is nearest first.
+  std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+    if (a.pattern != b.pattern) return a.pattern < b.pattern;
+    return a.nearest < b.nearest;
+  });
 }
 
 void SceneRenderer::shadowPass(const View& v) {
@@ -663,33 +687,23 @@ void SceneRenderer::shadowPass(const View& v) {
 }
 
 void SceneRenderer::opaquePass(Engine& engine, const View& v) {
-  const Program& lit = v.shadowed ? lit_ : plain_;
-  glUseProgram(lit.id);
-  glUniform1f(litTime_[v.shadowed ? 0 : 1], float(engine.time()));
-  if (v.sun) {
-    Vec3 toLight = -v.sun->forward();
-    const Light& l = *v.sun->light;
-    glUniform3f(lit.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(lit.lightColor, l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity);
-  } else {
-    glUniform3fv(lit.toLight, 1, kToLight);
-    glUniform3f(lit.lightColor, 1, 1, 1);
-  }
   if (v.shadowed) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
-    glUniform1i(lit.shadow, 0);
-    glUniformMatrix4fv(lit.lightViewProj, 1, GL_FALSE, shadows_.lightViewProj().m);
-    glUniform1f(lit.bias, std::clamp(v.sun->light->shadowBias, 0.0f, 2.0f) * shadows_.depthPerUnit());
-    glUniform1f(lit.strength, std::clamp(v.sun->light->shadowStrength, 0.0f, 1.0f));
-    glUniform1f(lit.texelBias, shadows_.texelSize() * shadows_.depthPerUnit());
   }
   // The closed meshes' far sides are hidden behind their near sides, so an opaque one need not set
   // them up at all (the software renderer's setup is per triangle). The view turns the world's
   // left-handed winding around, and a mirrored shape turns it back.
   glDisable(GL_BLEND);
   glCullFace(GL_BACK);
+  Pattern current = Pattern::None;
+  bool ready = false;
   for (const Batch& b : batches_) {
+    if (!ready || b.pattern != current) {
+      current = b.pattern;
+      ready = useLit(engine, v, current);
+      if (!ready) return;
+    }
     if (b.facing == Facing::Both) {
       glDisable(GL_CULL_FACE);
     } else {
@@ -702,41 +716,56 @@ void SceneRenderer::opaquePass(Engine& engine, const View& v) {
   glFrontFace(GL_CCW);
 }
 
-// One triangle over the whole window at the far plane: the depth test leaves only the pixels no shape
-// covered, so the sky costs what shows of it. Only a perspective camera that asks for a sky has one.
-void SceneRenderer::skyPass(Engine& engine, const View& v) {
+// A grid over the whole window at the far plane, each corner coloured by the height of its view
+// direction: from a pale horizon up to a deeper zenith, and below it the haze of far ground. The depth
+// test leaves it only the pixels no shape covered. Only a perspective camera that asks has a sky.
+void SceneRenderer::skyPass(const View& v) {
   if (!v.perspective || !v.cam->camera || !v.cam->camera->sky) return;
-  const float corners[3][2] = {{-1, -1}, {3, -1}, {-1, 3}};
-  float data[3 * 5];
-  for (int i = 0; i < 3; ++i) {
-    const Vec2 pixel{(corners[i][0] + 1) * 0.5f * float(v.width), (corners[i][1] + 1) * 0.5f * float(v.height)};
-    const Vec3 dir = screenRay(*v.cam, pixel, v.width, v.height).direction;
-    const float k[5] = {corners[i][0], corners[i][1], dir.x, dir.y, dir.z};
-    std::copy_n(k, 5, data + i * 5);
-  }
   const Color bg = v.background;
-  auto lerp3 = [](Color a, Color b, float t) { return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1}; };
+  auto lerp3 = [](Color a, Color b, float t) {
+    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+  };
   const Color horizon = lerp3(bg, {1, 1, 1, 1}, 0.35f);
   const Color zenith = {bg.r * 0.55f, bg.g * 0.7f, std::min(1.0f, bg.b * 0.95f + 0.05f), 1};
   const Color ground = lerp3(bg, {0.36f, 0.42f, 0.3f, 1}, 0.65f);
-  glUseProgram(sky_);
-  glUniform3f(skyHorizon_, horizon.r, horizon.g, horizon.b);
-  glUniform3f(skyZenith_, zenith.r, zenith.g, zenith.b);
-  glUniform3f(skyGround_, ground.r, ground.g, ground.b);
-  glUniform1f(skyTime_, float(engine.time()));
+  auto shade = [&](float nx, float ny) {
+    const Vec2 pixel{(nx + 1) * 0.5f * float(v.width), (ny + 1) * 0.5f * float(v.height)};
+    const float e = screenRay(*v.cam, pixel, v.width, v.height).direction.normalized().y;
+    return e >= 0 ? lerp3(horizon, zenith, std::sqrt(std::min(e * 1.6f, 1.0f))) : lerp3(horizon, ground, std::min(-e * 5, 1.0f));
+  };
+  constexpr int kRows = 32, kColumns = 4;
+  std::array<Color, (kRows + 1) * (kColumns + 1)> at;
+  auto ndc = [](int i, int n) { return -1 + 2.0f * float(i) / float(n); };
+  for (int r = 0; r <= kRows; ++r)
+    for (int c = 0; c <= kColumns; ++c) at[size_t(r * (kColumns + 1) + c)] = shade(ndc(c, kColumns), ndc(r, kRows));
+  overlayData_.clear();
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      const int corners[6][2] = {{c, r}, {c + 1, r}, {c + 1, r + 1}, {c, r}, {c + 1, r + 1}, {c, r + 1}};
+      for (auto& k : corners) {
+        const Color col = at[size_t(k[1] * (kColumns + 1) + k[0])];
+        overlayData_.insert(overlayData_.end(), {ndc(k[0], kColumns), ndc(k[1], kRows), col.r, col.g, col.b, 1.0f});
+      }
+    }
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
-  glBindVertexArray(skyVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof data, data, GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++draws_;
+  drawScreen();
   glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::blendedPass(const View& v) {
-  if (translucent_.empty()) return;
-  glUseProgram((v.shadowed ? lit_ : plain_).id);
+// The coloured screen triangles of overlayData_ in one call.
+void SceneRenderer::drawScreen() {
+  if (overlayData_.empty()) return;
+  glUseProgram(overlay_);
+  glBindVertexArray(overlayVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(overlayData_.size() * sizeof(float)), overlayData_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(overlayData_.size() / 6));
+  ++draws_;
+}
+
+void SceneRenderer::blendedPass(Engine& engine, const View& v) {
+  if (translucent_.empty() || !useLit(engine, v, Pattern::None)) return;
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -820,12 +849,7 @@ void SceneRenderer::overlayPass(Engine& engine, const View& v) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(overlay_);
-  glBindVertexArray(overlayVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(overlayData_.size() * sizeof(float)), overlayData_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, GLsizei(overlayData_.size() / 6));
-  ++draws_;
+  drawScreen();
   glEnable(GL_DEPTH_TEST);
 }
 

@@ -37,7 +37,6 @@ public:
     float model[16];
     float normal[9];
     float color[4];
-    float pattern;
     float lightMvp[16];  // only with shadows
   };
 
@@ -49,7 +48,8 @@ private:
   struct Program {
     unsigned id = 0;
     int mvp = -1, toLight = -1;  // mvp: the particles' view and projection
-    int lightViewProj = -1, lightColor = -1, shadow = -1, bias = -1, strength = -1, texelBias = -1;
+    int lightViewProj = -1, lightColor = -1, shadow = -1, bias = -1, strength = -1, texelBias = -1, time = -1;
+    bool failed = false;  // built once and refused: not tried again every frame
   };
   // Which sides of an opaque shape are drawn: the front, the front of a shape scaled negatively along
   // an odd number of axes (its triangles wind the other way), or both.
@@ -80,11 +80,13 @@ private:
     float depth;  // along the camera's view
     bool seen;    // inside the view volume
     Facing facing;
+    Pattern pattern;
     size_t added = 0;  // into added_, when obj is null
   };
   struct Batch {
     size_t mesh;
     Facing facing;
+    Pattern pattern;
     size_t first;  // into instances_
     int seen, casters;
     float nearest;
@@ -96,17 +98,20 @@ private:
   void upload(const View& v);
   void shadowPass(const View& v);
   void opaquePass(Engine& engine, const View& v);
-  void skyPass(Engine& engine, const View& v);
-  void blendedPass(const View& v);
+  void skyPass(const View& v);
+  void drawScreen();
+  void blendedPass(Engine& engine, const View& v);
+  const Program* litProgram(bool shadows, Pattern pattern, std::string& error);
+  bool useLit(Engine& engine, const View& v, Pattern pattern);
   void particlePass(Engine& engine, const View& v);
   void overlayPass(Engine& engine, const View& v);
   Placed placed(const Drawn& d) const;
 
   std::array<Mesh, 14> meshes_{};  // by Shape: the fine mesh, then the coarse one
-  Program lit_, plain_, billboard_;  // the shapes with and without the shadow map; particles
-  unsigned sky_ = 0, overlay_ = 0;   // the sky's program and the overlays'
-  int skyHorizon_ = -1, skyZenith_ = -1, skyGround_ = -1, skyTime_ = -1, litTime_[2] = {-1, -1};
-  unsigned skyVao_ = 0, skyVbo_ = 0, overlayVao_ = 0, overlayVbo_ = 0;
+  // The shapes' programs, by pattern, each without and with the shadow map; the particles'.
+  std::array<Program, 14> lit_{};
+  Program billboard_;
+  unsigned overlay_ = 0, overlayVao_ = 0, overlayVbo_ = 0;  // the sky's and the overlays' coloured triangles
   std::vector<float> overlayData_;
   std::vector<Placed> added_;
   // The fade-in: the scene load the renderer last drew, and how many frames it has drawn of it.
