@@ -37,7 +37,7 @@ std::string CountdownController::costText() {
 
 void CountdownController::StartCountdown() {
   if (stage::won()) return;  // a won stage is not lost any more, however its clock or hearts stand
-  if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->countingDown = true;
+  if (LevelControlScript* stage = LevelControlScript::instance.get()) stage->stopped = true;
   startCoroutine("DoCountdown");
   show(go.get());
   closeGates();

@@ -17,7 +17,7 @@ constexpr double kBonusStep = 0.12;  // seconds per converted second
 
 void LevelControlScript::start() {
   timestop = false;
-  countingDown = false;
+  stopped = false;
   if (!instance) instance = this;
   else if (instance.get() != this) destroy(gameObject());
   // The two texts may start hidden, so they are looked up among hidden objects too.
@@ -73,6 +73,7 @@ Task LevelControlScript::timescore() {
 }
 
 void LevelControlScript::youLose() {
+  stopped = true;
   hide(levelSign.get());
   show(gameOverText.get());
   invoke("loadMainMenu", 1);

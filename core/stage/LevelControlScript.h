@@ -14,7 +14,7 @@ public:
   const ObjectTemplate* popup22 = nullptr;  // the "+22" marker of each time-bonus step
 
   bool timestop = false;      // the stage is won
-  bool countingDown = false;  // the continue countdown is open
+  bool stopped = false;       // play stopped: the continue countdown opened, or the stage is lost
   Ref<GameObject> levelSign, gameOverText, youWinText;
   int sceneIndex = 0;
   int levelPassed = 0;

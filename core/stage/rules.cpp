@@ -11,7 +11,7 @@ namespace arcade::stage {
 
 bool inPlay() {
   const LevelControlScript* stage = LevelControlScript::instance.get();
-  return !stage || (!stage->timestop && !stage->countingDown);
+  return !stage || (!stage->timestop && !stage->stopped);
 }
 
 bool won() {

@@ -6,7 +6,7 @@
 
 namespace arcade::stage {
 
-// Whether the stage is in play: neither won nor stopped by the continue countdown. A controller
+// Whether the stage is in play: neither won nor stopped by the continue countdown or a loss. A controller
 // that should stand still once play is over asks this.
 bool inPlay();
 // Whether the stage is won.

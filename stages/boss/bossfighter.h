@@ -12,7 +12,7 @@
 namespace arcade {
 
 template <class Self>
-class bossfighter : public kit::controller<Self>, public kit::heldbuttons {
+class bossfighter : public kit::heldbuttons<kit::controller<Self>> {
 public:
   // Class-wide, one set for each boss stage's fighter.
   static inline bool input = true;   // its input gate
@@ -31,7 +31,7 @@ public:
   }
 
   void start() override {
-    releaseButtons();
+    this->releaseButtons();
     onehit = true;
     input = true;
     jump = {0, 2, 0};
@@ -42,7 +42,7 @@ public:
 
   void update() override {
     if (input) {
-      eachHeld([this](int d) { this->walk(float(d) * speed); });
+      this->eachHeld([this](int d) { this->walk(float(d) * speed); });
       if (keyDown(Key::W) && this->isGrounded) this->jumpNow();
     }
     stage::winWhenTheClockShows(kWinClock);

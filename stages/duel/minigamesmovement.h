@@ -15,8 +15,7 @@ struct minigamesmovementFields : shared::minigamesmovement {
   static inline const Gate inputGate{input, ShutBy::Countdown};
 };
 
-class minigamesmovement : public duelplayer<minigamesmovement, minigamesmovementFields>,
-                          public kit::heldbuttons {
+class minigamesmovement : public kit::heldbuttons<duelplayer<minigamesmovement, minigamesmovementFields>> {
 public:
   void start() override;
   void update() override;

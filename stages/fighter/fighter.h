@@ -23,7 +23,7 @@ enum class Walking { OnCommand, Forward, None };
 using kit::Footing;
 
 template <class Self, class Fields>
-class fighter : public kit::controller<Self>, public Fields, public kit::heldbuttons {
+class fighter : public kit::heldbuttons<kit::controller<Self>>, public Fields {
   using body = kit::controller<Self>;
 
 public:
@@ -34,7 +34,7 @@ public:
   }
 
   void start() override {
-    releaseButtons();
+    this->releaseButtons();
     if constexpr (Self::hitFlag) Fields::onehit = true;
     Fields::input = true;
     this->takeBody();
@@ -50,14 +50,14 @@ public:
     if (!Fields::input) return;  // only the reload key acts while the gate is closed
     if constexpr (Self::walking == Walking::OnCommand) {
       if (Self::threeDKeys && threeD::three) {
-        if (moveright) this->walk(Fields::speed);
-        if (moveleft) this->walk(-Fields::speed);
+        if (this->moveright) this->walk(Fields::speed);
+        if (this->moveleft) this->walk(-Fields::speed);
         if (key(Key::Up)) this->walk(Fields::speed);
         if (key(Key::Down)) this->walk(-Fields::speed);
         if (keyDown(Key::A) && this->isGrounded) this->jumpNow();
         return;
       }
-      eachHeld([this](int d) { this->walk(float(d) * Fields::speed); });
+      this->eachHeld([this](int d) { this->walk(float(d) * Fields::speed); });
     } else if constexpr (Self::walking == Walking::Forward) {
       // A won stage holds the runner at its goal (and the camera it carries) instead of running it off the
       // world; it stands still, so no stride carries it out of the goal and back in.
@@ -66,7 +66,7 @@ public:
         return;
       }
       this->walk(Fields::speed);
-      eachHeld([this](int d) { this->walk(d > 0 ? Self::speed2 : Self::speed3); });
+      this->eachHeld([this](int d) { this->walk(d > 0 ? Self::speed2 : Self::speed3); });
     }
     if (keyDown(Key::W) && this->isGrounded) this->jumpNow();
   }

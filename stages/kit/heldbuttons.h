@@ -1,12 +1,15 @@
 // heldbuttons: the steering buttons of a controller. The on-screen buttons come in pressed/released
 // pairs that set flags read every frame like a held key; `eachHeld` walks through the held commands
 // (right button, left button, D, A) in that order, one call each, so commands held together add up.
+// It stands on the controller's own line of bases (`Base`, a Component), so the button operations
+// are called on the component itself.
 #pragma once
 #include "platform/game.h"
 
 namespace arcade::kit {
 
-struct heldbuttons {
+template <class Base = Component>
+struct heldbuttons : Base {
   bool moveright = false;  // the on-screen right button is held
   bool moveleft = false;   // the on-screen left button is held
 

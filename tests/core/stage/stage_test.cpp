@@ -167,6 +167,31 @@ TEST(StageController, PlayIsOnUntilTheWinOrTheCountdown) {
   }
 }
 
+// A stage of any kind loses through the continue countdown, which names why; a scene with a stage
+// controller but no countdown is lost at once.
+TEST(StageController, LosingOpensTheCountdownWithItsReason) {
+  for (const bool withCountdown : {true, false}) {
+    StageWorld w;
+    if (withCountdown) w.stage(3);
+    else w.scene(3, R"({"name": "StageController", "components": [{"component": "LevelControlScript"}]},
+                      {"name": "GameOverText", "ui": {"text": "over"}})");
+    w.load(3);
+    w.e.runFrames(1);
+    stage::lose("MISSED");
+    w.e.runFrames(1);
+    EXPECT_FALSE(stage::inPlay()) << withCountdown;
+    if (withCountdown) {
+      EXPECT_TRUE(w.shown("go"));
+      EXPECT_EQ(w.text("ContinueTitle"), "MISSED");
+      EXPECT_EQ(w.framesUntilLoad(12 * 60), 10 * 60 + 60);  // 10 s of countdown, then the title 1 s later
+    } else {
+      EXPECT_TRUE(w.shown("GameOverText"));
+      EXPECT_EQ(w.framesUntilLoad(100), 59);
+    }
+    EXPECT_EQ(w.lastLoadIndex(), 0);
+  }
+}
+
 TEST(StageController, SecondControllerRemovesItselfAndANewSceneRetakesTheSlot) {
   StageWorld w;
   w.stage(2, R"({"name": "Spare", "components": [{"component": "LevelControlScript"}]})");

@@ -17,7 +17,7 @@
 namespace arcade {
 
 // basket: slides along its x axis on D / A and the held buttons while its gate is open and play is on.
-class basket : public kit::controller<basket>, public shared::controllerfields<basket>, public kit::heldbuttons {
+class basket : public kit::heldbuttons<kit::controller<basket>>, public shared::controllerfields<basket> {
 public:
   static constexpr kit::Footing footing = kit::Footing::Ground;
   static constexpr float defaultJump = 0;
