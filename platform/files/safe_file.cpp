@@ -3,7 +3,6 @@
 #include "platform/files/safe_file.h"
 
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -58,6 +57,9 @@ std::string typeName(mode_t m) {
   if (S_ISSOCK(m)) return "a socket, not a regular file";
   return "not a regular file";
 }
+
+// The kernel's file systems (statfs f_type), as linux/magic.h numbers them.
+constexpr long kProcFs = 0x9fa0, kSysFs = 0x62656572;
 
 bool isUnder(const std::string& path, const std::string& folder) {
   size_t n = folder.size();
@@ -186,7 +188,7 @@ std::shared_ptr<const OpenedFile> openToSend(const std::string& path, const Send
   }
   // Where the opened file really is, whatever folders and links the name went through.
   const std::string at = openedPath(fd);
-  bool system = fs.f_type == PROC_SUPER_MAGIC || fs.f_type == SYSFS_MAGIC || at.empty();
+  bool system = long(fs.f_type) == kProcFs || long(fs.f_type) == kSysFs || at.empty();
   for (const char* root : {"/proc", "/sys", "/dev"}) system = system || isUnder(at, root);
   if (system) {
     why = "is a system file and is not sent";
