@@ -5,6 +5,7 @@
 #include "core/coins/Credits.h"
 
 #include <algorithm>
+#include <string>
 
 namespace arcade {
 
@@ -27,6 +28,16 @@ void InsertCoins::update() {
   // On location credits are bought, not given: an empty counter stays at 0 there.
   if (Coins <= 0) Credits::settle(CabinetSettings::refills() ? refill : 0, Credits::Reason::Refill);
   if (Coins > maxCoins) Credits::settle(maxCoins, Credits::Reason::Cap);
+}
+
+void InsertCoins::onGUI() {
+  const std::string& problem = prefs().saveProblem();
+  if (problem.empty()) return;
+  // Along the bottom edge, about as wide as the line, so it covers as little of the screen as it can.
+  const std::string line = savingNote + problem;
+  const float width = float(input().screenWidth()), height = float(input().screenHeight());
+  const float w = std::min(width - 20, 24 + 8.5f * float(line.size()));
+  gui::box({(width - w) / 2, height - 32, w, 28}, line);
 }
 
 ARCADE_COMPONENT(InsertCoins) {

@@ -23,13 +23,16 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
   g_live.push_back(this);
   current_ = this;
   prefs_ = std::make_unique<Prefs>();
+  if (!options_.settingsPath.empty()) settings_.load(options_.settingsPath);
   if (!options_.prefsPath.empty()) {
-    // A refused store (another game or program holds it) is the runner's to report, in one line.
+    // A refused store (another game or program holds it, or it cannot be written and the settings
+    // say not to play on it) is the runner's to report, in one line.
     auto warn = [this](const std::string& w) { if (w != prefs_->refusal()) log::warn(w); };
-    if (!prefs_->open(options_.prefsPath, warn) && !prefs_->refused())
+    const auto unwritable = settings_.get("prefs.read_only", "play") == "refuse" ? Prefs::Unwritable::Refuse
+                                                                                  : Prefs::Unwritable::ReadOnly;
+    if (!prefs_->open(options_.prefsPath, warn, unwritable) && !prefs_->refused() && !prefs_->readOnly())
       log::warn("preferences stay in memory: cannot open " + options_.prefsPath);
   }
-  if (!options_.settingsPath.empty()) settings_.load(options_.settingsPath);
   physics_ = createPhysicsWorld();
   audio_ = std::make_unique<NullAudio>();
   input_.setScreen(options_.screenWidth, options_.screenHeight);

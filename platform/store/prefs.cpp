@@ -177,41 +177,47 @@ Prefs::Prefs() = default;
 
 Prefs::~Prefs() { close(); }
 
-bool Prefs::open(const std::string& path, WarnFn warn) {
+bool Prefs::open(const std::string& path, WarnFn warn, Unwritable unwritable) {
   close();
   warn_ = std::move(warn);
   values_.clear();
   stored_.clear();
   changedKeys_.clear();
   refusal_.clear();
-  clearAll_ = dirty_ = strayRows_ = failing_ = false;
+  saveProblem_.clear();
+  clearAll_ = dirty_ = strayRows_ = failing_ = readOnly_ = unsaved_ = false;
   const std::string memoryOnly = "; keeping preferences in memory only";
   if (path.empty()) {
     this->warn("Preferences: no file name given" + memoryOnly);
     return false;
   }
+  // From here on a store was asked for: whatever keeps it from being written is said on the way out.
+  path_ = path;
+  // The problem in a line short enough for a screen: the log line names the file.
+  auto memory = [&](const std::string& line, const std::string& reason) {
+    saveProblem_ = "the store cannot be used (" + reason + ")";
+    this->warn(line + memoryOnly);
+    return false;
+  };
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) {
     std::error_code ec;
     fs::create_directories(parent, ec);
     if (ec) {
-      this->warn("Preferences: cannot create folder " + parent.string() + " for " + path + ": " +
-                 ec.message() + memoryOnly);
-      return false;
+      return memory("Preferences: cannot create folder " + parent.string() + " for " + path + ": " + ec.message(), ec.message());
     }
   }
 
   if (!takeLock(path)) {
     this->warn(refusal_);
+    path_.clear();
     return false;
   }
 
   std::string why;
   Attach result = Attach::Bad;
   switch (readHeader(path, why)) {
-    case Header::Unreadable:
-      this->warn("Preferences: cannot use " + path + ": " + why + memoryOnly);
-      return false;
+    case Header::Unreadable: return memory("Preferences: cannot use " + path + ": " + why, why);
     case Header::Foreign: break;
     case Header::Open: result = attach(path, why); break;
   }
@@ -220,19 +226,36 @@ bool Prefs::open(const std::string& path, WarnFn warn) {
     refusal_ = "Preferences: " + path + " is locked by another program (waited " +
                std::to_string(openWaitMs / 1000.0).substr(0, 4) + " s): " + why;
     this->warn(refusal_);
+    path_.clear();
     return false;
   }
-  if (result == Attach::Failed) {
-    this->warn("Preferences: cannot open " + path + ": " + why + memoryOnly);
-    return false;
+  std::error_code sizeError;
+  if (result == Attach::Failed && fs::file_size(path, sizeError) > 0 && !sizeError) {
+    // A store is there but cannot be written: its values are not to be replaced by defaults.
+    const std::string line = "Preferences: " + path + " cannot be opened for writing (" + why + ")";
+    if (unwritable == Unwritable::Refuse) {
+      refusal_ = line + "; not starting on it";
+      this->warn(refusal_);
+      path_.clear();
+      return false;
+    }
+    readOnly_ = true;
+    saveProblem_ = "the store cannot be written (" + why + ")";
+    std::string readWhy;
+    if (!loadReadOnly(path, readWhy)) {
+      this->warn(line + " nor read (" + readWhy + "); nothing of it is shown and nothing is saved");
+      return false;
+    }
+    this->warn(line + "; playing on its stored values read-only: nothing is saved");
+    return true;
   }
+  if (result == Attach::Failed) return memory("Preferences: cannot open " + path + ": " + why, why);
 
   std::string err;
   std::string bad = moveAside(path, err);
   if (bad.empty()) {
-    this->warn("Preferences: " + path + " is not a usable preferences file (" + why +
-               ") and could not be moved aside: " + err + memoryOnly);
-    return false;
+    return memory("Preferences: " + path + " is not a usable preferences file (" + why +
+                  ") and could not be moved aside: " + err, err);
   }
   std::string line = "Preferences: " + path + " is damaged or not a preferences file (" + why +
                      "); moved it to " + bad;
@@ -241,13 +264,11 @@ bool Prefs::open(const std::string& path, WarnFn warn) {
   lockFd_ = -1;
   if (!takeLock(path)) {
     this->warn(line + "; " + refusal_);
+    path_.clear();
     return false;
   }
   std::string again;
-  if (attach(path, again) != Attach::Ok) {
-    this->warn(line + "; cannot create a new one: " + again + memoryOnly);
-    return false;
-  }
+  if (attach(path, again) != Attach::Ok) return memory(line + "; cannot create a new one: " + again, again);
   this->warn(line + " and started with empty preferences");
   return true;
 }
@@ -312,6 +333,11 @@ Prefs::Attach Prefs::attach(const std::string& path, std::string& why) {
 
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
+  // SQLite quietly opens a file it may not write read-only; every save would fail on it.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    why = "the file is read-only";
+    return fail(SQLITE_READONLY);
+  }
   // Until the file is accepted, closing must not fold a -wal companion into it.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(db_, openWaitMs);
@@ -403,6 +429,38 @@ int Prefs::loadRows(int& skipped) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Reads every value of a store this process cannot write, writing nothing. A store in WAL mode needs
+// its "-shm" companion to be read; where that cannot be made (a read-only folder, a full disk) the
+// file is read as immutable, as it was last checkpointed.
+bool Prefs::loadReadOnly(const std::string& path, std::string& why) {
+  std::string uriPath;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uriPath += hex;
+    } else {
+      uriPath += c;
+    }
+  }
+  for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+    const std::string uri = "file:" + uriPath + mode;
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int skipped = 0;
+    if (rc == SQLITE_OK) rc = loadRows(skipped);
+    if (rc == SQLITE_OK) {
+      release();
+      if (skipped > 0) warn("Preferences: skipped " + std::to_string(skipped) + " unreadable entries in " + path);
+      return true;
+    }
+    why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    values_.clear();
+    stored_.clear();
+    release();
+  }
+  return false;
+}
+
 // The file's current value of one key, inside the flush's transaction; an unreadable row reads as none.
 bool Prefs::readRow(const std::string& key, std::optional<Value>& out, std::string& err) {
   out.reset();
@@ -426,6 +484,10 @@ void Prefs::close() {
     sqlite3_busy_timeout(db_, openWaitMs);
     flush();
   }
+  if ((dirty_ && db_) || unsaved_)
+    warn("Preferences: the changes of this run were not saved to " + path_ + ": " + saveProblem_);
+  dirty_ = unsaved_ = readOnly_ = false;
+  saveProblem_.clear();
   release();
   if (lockFd_ >= 0) ::close(lockFd_);
   lockFd_ = -1;
@@ -528,6 +590,7 @@ void Prefs::endBatch() {
 
 void Prefs::writeChanges() {
   if (!db_) {
+    unsaved_ = unsaved_ || !saveProblem_.empty();  // a store was asked for and could not be had
     changedKeys_.clear();
     clearAll_ = dirty_ = false;
     return;
@@ -587,6 +650,7 @@ void Prefs::writeChanges() {
     if (!sqlite3_get_autocommit(db_)) run(rollback_);
     if (!failing_) warn("Preferences: could not save to " + path_ + ": " + err + "; will retry");
     failing_ = true;
+    saveProblem_ = "the last save failed (" + err + ")";
     return;
   }
   if (clearAll_) {
@@ -609,6 +673,7 @@ void Prefs::writeChanges() {
   }
   changedKeys_.clear();
   clearAll_ = dirty_ = failing_ = false;
+  saveProblem_.clear();
   ++flushWrites_;
   storeCommitted();
 }

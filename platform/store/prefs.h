@@ -33,7 +33,16 @@ public:
   // One store serves one game: open() takes an advisory lock on the store file itself (so on its
   // device and inode, whatever link or name led to it) and refuses a store another live game holds. A store another program has locked is waited for `openWaitMs`, then
   // refused. refused() tells those two apart from other failures: a game should not start on them.
-  bool open(const std::string& path, WarnFn warn = {});
+  //
+  // A store that exists but cannot be opened for writing (a read-only file or folder, a full disk)
+  // is never replaced by an empty one: with Unwritable::ReadOnly its stored values are read and
+  // nothing is written (readOnly()); with Unwritable::Refuse open() refuses it (refused()).
+  enum class Unwritable { ReadOnly, Refuse };
+  bool open(const std::string& path, WarnFn warn = {}, Unwritable unwritable = Unwritable::ReadOnly);
+  bool readOnly() const { return readOnly_; }
+  // Why changes are not being saved (the store is read-only or could not be opened, the last save
+  // failed), in one line; empty while they are. close() warns when changes of the run were lost.
+  const std::string& saveProblem() const { return saveProblem_; }
   bool refused() const { return !refusal_.empty(); }
   const std::string& refusal() const { return refusal_; }  // the reason, one line
   static inline int openWaitMs = 5000;
@@ -96,6 +105,7 @@ private:
   void endBatch();
 
   bool takeLock(const std::string& path);
+  bool loadReadOnly(const std::string& path, std::string& why);
   bool readRow(const std::string& key, std::optional<Value>& out, std::string& err);
 
   std::map<std::string, Value> values_;
@@ -110,6 +120,9 @@ private:
   bool flushHeld_ = false;             // a flush was asked for inside the open batch
   bool strayRows_ = false;             // rows in the file that could not be read as a value
   bool failing_ = false;               // the last flush failed; warned once until one succeeds
+  bool readOnly_ = false;              // read from a store that cannot be written; nothing is saved
+  bool unsaved_ = false;               // changes were dropped (read-only, or no file at all)
+  std::string saveProblem_;
   std::uint64_t flushWrites_ = 0;
   std::string path_;
   WarnFn warn_;

@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/disk_full.h"
 #include "tests/support/stored_value.h"
 #include "tests/support/temp_dir.h"
 
@@ -297,6 +298,78 @@ TEST_F(PrefsFile, ABatchIsSavedWholeWhenItsOutermostScopeEnds) {
   EXPECT_TRUE(p.pending());
   p.flush();
   EXPECT_EQ(stored("Coins"), 12);
+}
+
+// A store that is there but cannot be written is read, never replaced by a fresh one: played
+// read-only (its values readable, nothing written, the loss said at close) or refused, as asked.
+TEST_F(PrefsFile, AStoreThatCannotBeWrittenIsReadOrRefusedNeverReplaced) {
+  {
+    Prefs p;
+    ASSERT_TRUE(p.open(path));
+    p.setInt("Coins", 29);
+    p.setInt("books.coins", 19);
+  }
+  const std::string bytes = readFile(path);
+  for (auto mode : {Prefs::Unwritable::ReadOnly, Prefs::Unwritable::Refuse}) {
+    const bool readOnly = mode == Prefs::Unwritable::ReadOnly;
+    SCOPED_TRACE(readOnly ? "read-only" : "refused");
+    Warnings w;
+    {
+      test::DiskFull full;
+      Prefs p;
+      EXPECT_EQ(p.open(path, w.fn(), mode), readOnly);
+      EXPECT_EQ(p.readOnly(), readOnly);
+      EXPECT_EQ(p.refused(), !readOnly);
+      ASSERT_FALSE(w.lines.empty());
+      EXPECT_NE(w.lines[0].find("cannot be opened for writing"), std::string::npos) << w.lines[0];
+      if (readOnly) {
+        EXPECT_EQ(p.getInt("Coins"), 29);
+        EXPECT_EQ(p.getInt("books.coins"), 19);
+        EXPECT_NE(p.saveProblem(), "");
+        p.setInt("Coins", 30);
+        p.flush();
+        EXPECT_EQ(p.getInt("Coins"), 30);
+        p.close();
+        EXPECT_NE(w.lines.back().find("were not saved"), std::string::npos) << w.lines.back();
+      }
+    }
+    EXPECT_EQ(readFile(path), bytes) << "the store was written";
+    EXPECT_FALSE(fs::exists(path + "-wal") && fs::file_size(path + "-wal") > 0) << "a write-ahead log was written";
+  }
+  Prefs again;
+  ASSERT_TRUE(again.open(path));
+  EXPECT_EQ(again.getInt("Coins"), 29);
+}
+
+// A disk that fills during a run: the failed save is reported while it lasts, a later one that
+// succeeds clears it, and changes still unsaved at close are said to be lost.
+TEST_F(PrefsFile, ADiskThatFillsDuringARunIsReportedAndSaidAtClose) {
+  Warnings w;
+  Prefs p;
+  ASSERT_TRUE(p.open(path, w.fn()));
+  p.setInt("Coins", 10);
+  p.flush();
+  EXPECT_EQ(p.saveProblem(), "");
+  {
+    test::DiskFull full(1);
+    p.setInt("Coins", 11);
+    p.flush();
+    EXPECT_TRUE(p.pending());
+    EXPECT_NE(p.saveProblem().find("the last save failed"), std::string::npos) << p.saveProblem();
+  }
+  p.flush();
+  EXPECT_FALSE(p.pending());
+  EXPECT_EQ(p.saveProblem(), "");
+  {
+    test::DiskFull full(1);
+    p.setInt("Coins", 12);
+    p.close();
+  }
+  ASSERT_FALSE(w.lines.empty());
+  EXPECT_NE(w.lines.back().find("were not saved"), std::string::npos) << w.lines.back();
+  Prefs again;
+  ASSERT_TRUE(again.open(path));
+  EXPECT_EQ(again.getInt("Coins"), 11);
 }
 
 TEST_F(PrefsFile, CreatesMissingFolders) {

@@ -178,6 +178,46 @@ TEST_F(HostileRun, AnotherPathToALiveStoreIsRefusedTheSameWay) {
   EXPECT_EQ(o.code, 0) << "free again once the first game has gone: " << o.err;
   EXPECT_EQ(launchesStored(), 1) << "the link reaches the same store";
 }
+// A store the game may read but not write (a read-only folder: here the game runs as a user who
+// does not own it) is played on its stored values with nothing written, and said so; the settings
+// can have the game refuse it instead.
+TEST_F(HostileRun, AStoreThatCannotBeWrittenIsPlayedReadOnlyOrRefused) {
+  {
+    Prefs p;
+    ASSERT_TRUE(p.open(at("prefs.db")));
+    p.setInt("Coins", 29);
+    p.setInt("books.coins", 19);
+  }
+  write("refuse.ini", "prefs.read_only = refuse\n");
+  const bool root = geteuid() == 0;
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  if (!root) fs::permissions(at("prefs.db"), fs::perms::owner_write, fs::perm_options::remove);
+  const std::string user = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::string bytes = [&] {
+    std::ifstream in(at("prefs.db"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  const std::string game = user + ARCADE_BINARY + " --headless --scene-dir " + at("scenes") + " --prefs " + at("prefs.db");
+
+  Outcome o = run("--frames 3 --dump - >" + at("dump.json"), game);
+  ASSERT_EQ(o.code, 0) << o.err;
+  ASSERT_FALSE(o.dump.is_discarded()) << o.err;
+  EXPECT_EQ(o.dump["prefs"]["Coins"]["value"], 29) << "the stored credits are shown";
+  EXPECT_EQ(o.dump["prefs"]["books.coins"]["value"], 19);
+  EXPECT_EQ(o.dump["prefs"]["gameOpenCounter"]["value"], 1) << "the launch counts in memory";
+  EXPECT_NE(o.err.find("cannot be opened for writing"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("were not saved"), std::string::npos) << "at exit: " << o.err;
+
+  o = run("--frames 3 --config " + at("refuse.ini"), game);
+  EXPECT_EQ(o.code, 2) << o.err;
+  EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+  EXPECT_NE(o.err.find("cannot be opened for writing"), std::string::npos) << o.err;
+
+  std::ifstream in(at("prefs.db"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << "the store was written";
+  EXPECT_FALSE(fs::exists(at("prefs.db-wal")));
+}
 
 TEST_F(HostileRun, MailOutcomeReachesTheGameAtTheSameFrameOnEveryMachine) {
   test::SilentServer server;  // the send ends on its timeout, long after a fast machine ran the frames

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "core/cabinet/Bookkeeping.h"
 #include "core/coins/AdControler.h"
@@ -14,6 +15,8 @@
 #include "platform/engine/engine.h"
 #include "platform/base/log.h"
 #include "platform/objects/registry.h"
+#include "platform/store/prefs.h"
+#include "tests/support/disk_full.h"
 #include "tests/support/keys.h"
 #include "tests/support/stored_value.h"
 #include "tests/support/temp_dir.h"
@@ -150,6 +153,33 @@ TEST_F(CreditsOwner, CountsAtTheIntegerLimitSaturate) {
   InsertCoins::Coins = std::numeric_limits<int>::min();
   Credits::spendAnyway(Credits::Reason::Replay);
   EXPECT_EQ(InsertCoins::Coins, std::numeric_limits<int>::min());
+}
+
+// A store that cannot be written (here a full disk at start-up) is played on its stored credits, and
+// every screen with a coin counter tells the operator that nothing is saved; a writable one says nothing.
+TEST_F(CreditsOwner, TheOperatorIsToldOnScreenWhileNothingIsSaved) {
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full ? "cannot be written" : "writable");
+    dir = std::make_unique<test::TempDir>("arcade-credits");
+    {
+      Prefs p;
+      ASSERT_TRUE(p.open(dir->file("prefs.db"), [](const std::string&) {}));
+      p.setInt("Coins", 29);
+    }
+    std::optional<test::DiskFull> disk;
+    if (full) disk.emplace();
+    e.reset();
+    registry::resetGlobals();
+    e = std::make_unique<Engine>(EngineOptions{"", dir->file("prefs.db"), "", 1, 1280, 720, true});
+    e->addScene("s", kCabinet);
+    ASSERT_TRUE(e->loadNow("s"));
+    test::tapKey(*e, Key::C);
+    EXPECT_EQ(InsertCoins::Coins, 30) << "the stored credits, not a fresh install's";
+    int notes = 0;
+    for (const GuiItem& g : e->guiItems()) notes += g.text.rfind(InsertCoins::savingNote, 0) == 0;
+    EXPECT_EQ(notes, full ? 1 : 0);
+    e.reset();
+  }
 }
 
 }  // namespace
