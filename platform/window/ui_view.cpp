@@ -292,6 +292,8 @@ void UiView::drawInputField(GameObject& obj, const ScreenRect& r, float fontSize
   ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, col(shade(frame, 1.3f)));
   ImGui::PushStyleColor(ImGuiCol_FrameBgActive, col(shade(frame, 1.5f)));
   ImGui::PushStyleColor(ImGuiCol_Text, col(ui.color));
+  // A placeholder reads as a hint, never as typed text: dim and blue-grey against the field's white.
+  ImGui::PushStyleColor(ImGuiCol_TextDisabled, IM_COL32(140, 155, 190, 150));
   ImGui::SetCursorScreenPos(a);
   ImGui::SetNextItemWidth(r.w);
   ImGui::BeginDisabled(!ui.interactable);
@@ -304,7 +306,7 @@ void UiView::drawInputField(GameObject& obj, const ScreenRect& r, float fontSize
   if (ImGui::InputTextWithHint("##input", ui.placeholder.c_str(), &ui.text, tf) && onTyped)
     onTyped(obj.name, ui.text, ui.password);
   ImGui::EndDisabled();
-  ImGui::PopStyleColor(4);
+  ImGui::PopStyleColor(5);
   ImGui::PopStyleVar(2);
   ImGui::PopFont();
 }
