@@ -355,7 +355,6 @@ struct Game {
   std::unique_ptr<Engine> engine;
   std::unique_ptr<SceneRenderer> renderer;
   std::unique_ptr<Session> session;
-  std::string reportedScene;  // the scene the page was last told of (browser)
 };
 
 // Opens the window, the engine, the sound and the renderer; 0, or the exit code when one cannot start.
@@ -404,34 +403,43 @@ int closeGame(Game& g) {
 
 #ifdef __EMSCRIPTEN__
 namespace {
+// The game and the options it runs with, both kept past windowMain's return.
+struct BrowserGame {
+  explicit BrowserGame(const RunOptions& o) : options(o) {}
+  RunOptions options;
+  Game game{options};
+  std::string reportedScene;  // the scene the page was last told of
+};
+
 // The page's frames drive the game: one step per animation frame, on the browser's own thread. When
 // the game ends, it is torn down (the store flushed) and the page is told, to show its own screen.
-void browserFrame(void* game) {
-  auto* g = static_cast<Game*>(game);
+void browserFrame(void* state) {
+  auto* browser = static_cast<BrowserGame*>(state);
+  Game* g = &browser->game;
   const bool more = g->session->step();
   // The page (and a check driving it) reads the running scene: told whenever it changes.
-  if (const std::string& scene = g->engine->activeName(); scene != g->reportedScene) {
-    g->reportedScene = scene;
+  if (const std::string& scene = g->engine->activeName(); scene != browser->reportedScene) {
+    browser->reportedScene = scene;
     EM_ASM({ Module.gameScene = UTF8ToString($0); if (Module.onSceneChanged) Module.onSceneChanged(Module.gameScene); },
            scene.c_str());
   }
   if (more) return;
   emscripten_cancel_main_loop();
   int code = closeGame(*g);
-  delete g;
+  delete browser;
   EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, code);
 }
 }  // namespace
 
 int windowMain(RunOptions& o) {
   // The session outlives this call: the options go with it.
-  auto* g = new Game(*new RunOptions(o));
-  if (int code = openGame(*g); code != 0) {
-    delete g;
+  auto* browser = new BrowserGame(o);
+  if (int code = openGame(browser->game); code != 0) {
+    delete browser;
     return code;
   }
-  g->session->begin();
-  emscripten_set_main_loop_arg(browserFrame, g, 0, /*simulate_infinite_loop=*/1);
+  browser->game.session->begin();
+  emscripten_set_main_loop_arg(browserFrame, browser, 0, /*simulate_infinite_loop=*/1);
   return 0;
 }
 #else

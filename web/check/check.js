@@ -1,7 +1,7 @@
 // The browser build in headless Chromium: it starts without a page error and draws a first frame;
 // the title and stage 1 look like the native game's pictures of the same frame; coins inserted
-// survive a reload; a click and a touch tap open the menu; and the number-format and store tests
-// built for the browser pass under Node.
+// survive a reload; a click and a touch tap open the menu; it plays with the server gone after the
+// first visit; and the number-format and store tests built for the browser pass under Node.
 //
 // usage: node web/check/check.js   (after scripts/build-web and the native build; see scripts/web-check)
 // ARCADE_CHROMIUM names the browser when it is not chromium on PATH.
@@ -204,6 +204,31 @@ for (const how of ['click', 'touch tap']) {
     }
   });
 }
+
+check('the game plays offline after the first visit', async (t) => {
+  // A server of its own, so that stopping it takes nothing from the other checks.
+  const { url, server } = await serve();
+  const context = await t.browser.createBrowserContext();
+  try {
+    const page = await openGame(context, url, '');
+    await waitFrames(page, 10);
+    await waitFor(page, async () => {
+      if (!navigator.serviceWorker.controller) return false;
+      const kept = await (await caches.open('coinop-arcade')).keys();
+      return ['arcade.wasm', 'arcade.data', 'arcade.js', 'index.html'].every((f) => kept.some((r) => r.url.endsWith(f)));
+    });
+    const stopped = new Promise((resolve) => server.once('exit', resolve));
+    server.kill();
+    await stopped;
+    page.errors.length = 0;
+    await page.reload({ waitUntil: 'load', timeout: LIMIT_MS });
+    await waitFrames(page, 10);
+    if (page.errors.length) throw new Error('page errors offline: ' + page.errors.join('; '));
+  } finally {
+    server.kill();
+    await context.close();
+  }
+});
 
 check('the number-format and store tests pass in the browser build under Node', async () => {
   // The store tests that fork a process are left out: a page has no processes.
