@@ -1,6 +1,7 @@
 // Bookkeeping: counters in the store.
 #include "core/cabinet/Bookkeeping.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/shared/saturating.h"
@@ -76,9 +77,11 @@ void Bookkeeping::reset() {
 }
 
 std::string Bookkeeping::clock(float seconds) {
-  long t = seconds > 0 ? long(seconds) : 0;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%ld:%02ld:%02ld", t / 3600, t / 60 % 60, t % 60);
+  // A stored time is taken as it is, however large: it is shown up to about 31 million years.
+  constexpr double kLongest = 1e15;
+  const long long t = seconds > 0 ? static_cast<long long>(std::min(double(seconds), kLongest)) : 0;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", t / 3600, t / 60 % 60, t % 60);
   return buf;
 }
 

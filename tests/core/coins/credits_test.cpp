@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "core/cabinet/Bookkeeping.h"
+#include "core/cabinet/cabinetwatch.h"
+#include "core/cabinet/initialsentry.h"
 #include "core/coins/AdControler.h"
 #include "core/coins/Credits.h"
 #include "core/coins/InsertCoins.h"
@@ -180,6 +182,31 @@ TEST_F(CreditsOwner, TheOperatorIsToldOnScreenWhileNothingIsSaved) {
     EXPECT_EQ(notes, full ? 1 : 0);
     e.reset();
   }
+}
+
+// Scripted and stored values beyond an int or a clock: the game's score and the play times on the
+// service screen stop at their ends instead of overflowing.
+TEST_F(CreditsOwner, ScriptedScoresAndStoredPlayTimesBeyondTheirTypesSaturate) {
+  start();
+  e->addScene("initials", R"({"objects": []})");
+  e->addScene("w", R"({"objects": [{"name": "Watch", "components": [{"component": "cabinetwatch"}]}]})");
+  ASSERT_TRUE(e->loadNow("w"));
+  auto* watch = e->find("Watch")->get<cabinetwatch>();
+  const std::pair<float, int> scores[] = {{1e38f, std::numeric_limits<int>::max()},
+                                          {3e9f, std::numeric_limits<int>::max()},
+                                          {12345.9f, 12345}};
+  for (auto [scripted, entered] : scores) {
+    SCOPED_TRACE(scripted);
+    initialsentry::score = 0;
+    cabinetwatch::gameScore = scripted;
+    watch->endGame(0);
+    EXPECT_EQ(initialsentry::score, entered);
+  }
+  const std::pair<float, const char*> times[] = {{1e38f, "277777777777:46:40"},
+                                                 {std::numeric_limits<float>::quiet_NaN(), "0:00:00"},
+                                                 {-5, "0:00:00"},
+                                                 {3725, "1:02:05"}};
+  for (auto [seconds, shown] : times) EXPECT_EQ(Bookkeeping::clock(seconds), shown) << seconds;
 }
 
 }  // namespace
