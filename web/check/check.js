@@ -50,7 +50,7 @@ async function launch(chromium) {
     '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium will not start as root without it
   return puppeteer.launch({
-    executablePath: chromium, headless: true, args, protocolTimeout: LIMIT_MS,
+    executablePath: chromium, headless: true, args, protocolTimeout: LIMIT_MS, timeout: LIMIT_MS,
     userDataDir: fs.mkdtempSync(path.join(WORK, 'profile-')), defaultViewport: VIEW,
   });
 }
