@@ -83,13 +83,19 @@ uniform float uStrength;
 #if PATTERN != 0
 in vec3 vWorld;
 uniform float uTime;
-float cell(vec2 p) { return fract(sin(dot(floor(p), vec2(12.9898, 78.233))) * 43758.5453); }
+// A value per unit cell and a triangle wave: no sine, which the software renderer pays dearly for.
+float cell(vec2 p) {
+  vec2 q = fract(floor(p) * vec2(0.1031, 0.1030));
+  q += dot(q, q.yx + 33.33);
+  return fract((q.x + q.y) * q.x);
+}
+float wave(float x) { return abs(fract(x) - 0.5) * 4.0 - 1.0; }
 vec3 painted(vec3 c) {
   vec3 w = vWorld;
 #if PATTERN == 1
   // grass: mown bands and tufts
   float band = step(0.5, fract((w.x + w.z) * 0.25)) * 0.07;
-  float tuft = sin(w.x * 9.1 + w.z * 3.7) * sin(w.z * 8.7 + w.x * 1.9);
+  float tuft = wave(w.x * 1.45 + w.z * 0.59) * wave(w.z * 1.38 + w.x * 0.3);
   return c * (0.92 + band + 0.08 * tuft);
 #elif PATTERN == 2
   // asphalt: grain
@@ -103,12 +109,12 @@ vec3 painted(vec3 c) {
   return mix(c * (0.85 + 0.25 * cell(vec2(x, row))), c * 0.62 + 0.12, mortar);
 #elif PATTERN == 4
   // planks: grain and seams
-  float grain = sin((w.y + w.z) * 38.0 + w.x * 2.7);
+  float grain = wave((w.y + w.z) * 6.0 + w.x * 0.43);
   float seam = step(0.95, fract(w.x * 0.8));
   return c * (0.9 + 0.08 * grain - 0.35 * seam);
 #elif PATTERN == 5
   // lava: slow bright veins, lit from within
-  float f = sin(w.x * 2.3 + uTime * 1.7) + sin(w.z * 3.1 - uTime * 1.3) + sin((w.x - w.z) * 1.7 + uTime * 0.9);
+  float f = wave(w.x * 0.37 + uTime * 0.27) + wave(w.z * 0.49 - uTime * 0.21) + wave((w.x - w.z) * 0.27 + uTime * 0.14);
   return mix(c * 1.6, vec3(1.0, 0.85, 0.3), smoothstep(1.2, 2.6, f)) + vec3(0.18, 0.04, 0.0);
 #else
   // metal plate: panels
