@@ -21,6 +21,8 @@
 #include "core/coins/clickToContinue.h"
 #include "core/score/pointsrecord.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/ui_pointer.h"
+#include "platform/objects/camera.h"
 #include "platform/base/log.h"
 #include "platform/runner/runner.h"
 #include "tests/support/keys.h"
@@ -60,6 +62,40 @@ protected:
   const fs::path& dir = temp.path;
   std::unique_ptr<Engine> e;
 };
+
+// The blinking INSERT COIN and its hint lie in a band over the ground, never over the fighter the
+// run shows.
+TEST_F(Cabinet, TheAttractOverlayCoversNoFighter) {
+  start("title");
+  e->runFrames(2);
+  seconds(30.5f);
+  ASSERT_TRUE(e->replaying());
+  int looked = 0;
+  for (int half = 0; half < 120; ++half) {
+    seconds(0.5f);
+    GameObject* fighter = e->find("Fighter");
+    GameObject* cam = e->mainCamera();
+    if (!e->replaying() || !fighter || !cam) continue;
+    UiPointers pointers;  // lays the screen out and raises the picture over the stage's buttons, as the window does
+    pointers.route(*e, 1280, 720);
+    e->runFrames(1);
+    pointers.route(*e, 1280, 720);
+    const UiLayout& layout = pointers.layout();
+    Vec2 at;
+    if (!worldToScreen(*cam, fighter->position(), 1280, 720, at)) continue;
+    ++looked;
+    for (const char* name : {"AttractInsertCoin", "AttractHint"}) {
+      GameObject* overlay = e->find(name);
+      if (!overlay) continue;
+      const ScreenRect r = layout.rect(*overlay);
+      // The fighter stands about a hundred pixels tall about its position at 1280x720.
+      const float y = 720 - at.y;
+      EXPECT_FALSE(at.x > r.x && at.x < r.x + r.w && r.y < y + 60 && r.y + r.h > y - 100)
+          << name << " covers the fighter in " << e->activeName() << " at " << at.x << "," << 720 - at.y;
+    }
+  }
+  EXPECT_GT(looked, 20);
+}
 
 TEST_F(Cabinet, AttractStartsAfterThirtyIdleSecondsAndTheFirstKeyReturnsToAnUntouchedTitle) {
   start("title");
