@@ -2,7 +2,7 @@
 // reach them before (and whether or not) their owners' rooms are linked. The player controllers
 // register their own class-wide fields.
 #include "core/shared/racing.h"
-#include "platform/objects/registry.h"
+#include "platform/game.h"
 
 namespace arcade {
 namespace {
