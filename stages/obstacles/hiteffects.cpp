@@ -5,7 +5,7 @@ namespace arcade {
 
 void hiteffects::playeffect() {
   GameObject* from = effect ? effect.get() : gameObject();
-  if (from->particles) from->particles->play();
+  if (ARCADE_ASSERT(from->particles)) from->particles->play();
 }
 
 ARCADE_COMPONENT(hiteffects) {

@@ -5,7 +5,7 @@ namespace arcade {
 
 void bullet2::start() {
   GameObject* holder = rb ? rb.get() : gameObject();
-  if (holder->body) holder->body->setVelocity(gameObject()->forward() * speed);
+  if (ARCADE_ASSERT(holder->body)) holder->body->setVelocity(gameObject()->forward() * speed);
 }
 
 ARCADE_COMPONENT(bullet2) {

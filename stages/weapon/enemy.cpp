@@ -12,7 +12,7 @@ void enemy::update() {
   if (weapon::experience > 0) return;
   weapon::experience += fullHitPoints;
   GameObject* colliderOwner = bc ? bc.get() : gameObject();
-  if (colliderOwner->collider) colliderOwner->collider->setEnabled(false);
+  if (ARCADE_ASSERT(colliderOwner->collider)) colliderOwner->collider->setEnabled(false);
   if (Animator* a = anim.get()) a->play("Death");
   GameObject* at = spawnPos ? spawnPos.get() : gameObject();
   instantiate(effect, at->position(), at->rotation());
