@@ -92,6 +92,8 @@ public:
   bool loadNow(const std::string& name);
   int activeIndex() const { return activeIndex_; }
   const std::string& activeName() const { return activeName_; }
+  // Whether the active scene says it is a menu ("choice": true), a screen chosen from rather than played.
+  bool activeSceneIsMenu() const { return activeAsset_ && activeAsset_->menu; }
   const std::vector<SceneLoadRecord>& sceneLoads() const { return journal_.sceneLoads(); }  // the recent ones
   std::uint64_t sceneLoadCount() const { return journal_.sceneLoadCount(); }
 

@@ -87,9 +87,8 @@ void UiFocus::route(Engine& engine, const UiLayout& layout, bool pointerUsed) {
   }
   for (const GuiItem& g : engine.guiItems())
     if (g.kind == GuiItem::Button) targets_.push_back({nullptr, g.text, g.rect, false});
-  // A screen whose game reads the letter keys of walking (or shows steering buttons) is played; the
-  // rest are chosen from.
-  menu_ = !targets_.empty() && !heldButtons && !in.asked(Key::A) && !in.asked(Key::S) && !in.asked(Key::D);
+  // A scene says whether it is chosen from; one that shows steering buttons is played all the same.
+  menu_ = !targets_.empty() && !heldButtons && engine.activeSceneIsMenu();
   if (scene_ != engine.sceneLoadCount()) {
     scene_ = engine.sceneLoadCount();
     visible_ = keysFirst_ && menu_;

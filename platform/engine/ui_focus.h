@@ -34,9 +34,9 @@ public:
   // pointerUsed: a mouse button or a finger went down this frame, which hides the ring.
   void route(Engine& engine, const UiLayout& layout, bool pointerUsed);
 
-  // Whether the screen is a menu: it has targets, no held steering buttons, and the game does not
-  // read the walking letters (A, S, D). On a menu a pad's buttons stand for the focus keys only (A
-  // for Return, B for Escape, the stick for the arrows).
+  // Whether the screen is a menu: its scene says so ("choice": true), and it has targets and no held
+  // steering buttons. On a menu a pad's buttons stand for the focus keys only (A for Return, B for
+  // Escape, the stick for the arrows), and the ring shows from the start where keys are the device.
   bool menu() const { return menu_; }
   // The focused target while the ring shows, else nullptr.
   const Target* focused() const;

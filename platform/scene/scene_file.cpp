@@ -623,8 +623,9 @@ std::unique_ptr<SceneAsset> parseScene(const std::string& name, const std::strin
     parseJson(doc, file, text);
     const json& root = doc.root();
     Context c{file, "", ""};
-    onlyKeys(c, root, {"name", "include", "gravity", "objects", "templates", "comment"});
+    onlyKeys(c, root, {"name", "include", "gravity", "choice", "objects", "templates", "comment"});
     if (root.contains("gravity")) { c.field = "gravity"; scene->gravity = vec3(c, root["gravity"]); }
+    if (root.contains("choice")) { c.field = "choice"; scene->menu = boolean(c, root["choice"]); }
     if (root.contains("include")) {
       c.field = "include";
       if (!root["include"].isArray()) c.fail("\"include\" must be a list of files");

@@ -70,6 +70,7 @@ struct ObjectTemplate {
 struct SceneAsset {
   std::string name, file;
   Vec3 gravity{0, -9.81f, 0};
+  bool menu = false;  // a screen to choose from, not to play: a gamepad's buttons move the focus there
   std::vector<ObjectTemplate> objects;
   std::map<std::string, ObjectTemplate> templates;
   size_t objectCount = 0;  // including children

@@ -39,6 +39,12 @@ const char* kGrid = R"(
 
 class Focus : public test::EngineFixture {
 protected:
+  // A scene that says it is a menu.
+  void loadMenu(const std::string& objects) {
+    e.setBuildList({"s"});
+    e.addScene("s", R"({"choice": true, "objects": [)" + objects + "]}");
+    ASSERT_TRUE(e.loadNow("s"));
+  }
   void frame() {
     e.runFrames(1);
     pointers.route(e, 1280, 720);
@@ -57,7 +63,7 @@ protected:
 };
 
 TEST_F(Focus, ArrowsMoveByDirectionTabWalksReturnPressesEscapeGoesBack) {
-  loadObjects(kGrid);
+  loadMenu(kGrid);
   frame();
   ASSERT_TRUE(pointers.focus().menu());
   EXPECT_EQ(ring(), "TopLeft") << "a menu opens with the ring on its first button";
@@ -84,7 +90,7 @@ TEST_F(Focus, ArrowsMoveByDirectionTabWalksReturnPressesEscapeGoesBack) {
 TEST_F(Focus, KeysTheGameReadsStayTheGames) {
   loadObjects(std::string(kGrid) + R"(, {"name": "Player", "components": [{"component": "ArrowReader"}]})");
   frame();
-  EXPECT_FALSE(pointers.focus().menu()) << "a screen that reads the walking keys is played, not chosen from";
+  EXPECT_FALSE(pointers.focus().menu()) << "a scene that does not say it is a menu is played, not chosen from";
   EXPECT_EQ(ring(), "") << "off a menu the ring waits for a focus key";
   tap(Key::Return);
   EXPECT_EQ(ring(), "") << "Return alone (a pad's A jumping) shows no ring there";
@@ -105,7 +111,7 @@ TEST_F(Focus, KeysTheGameReadsStayTheGames) {
 }
 
 TEST_F(Focus, APointerHidesTheRingAndAClosedPanelHandsItOn) {
-  loadObjects(kGrid);
+  loadMenu(kGrid);
   frame();
   tap(Key::Down);
   EXPECT_EQ(ring(), "BottomLeft");
