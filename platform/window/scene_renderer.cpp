@@ -509,6 +509,8 @@ bool SceneRenderer::beginFrame(Engine& engine, int width, int height, View& v) {
     // The first scene the window shows needs no fade; each one after it fades in.
     framesSinceLoad_ = drawnLoad_ == ~std::uint64_t(0) ? kFadeFrames : 0;
     drawnLoad_ = engine.sceneLoadCount();
+    falls_.clear();
+    dust_.clear();
     if (v.cam) lastCamPos_ = v.cam->position();
   }
   if (!v.cam || width <= 0 || height <= 0) return false;
@@ -567,8 +569,9 @@ void SceneRenderer::collect(Engine& engine, View& v) {
     take(obj.get(), 0, r.shape, obj->position(), scaled(r.size, obj->lossyScale()), alpha);
   }
   if (!v.wantShadows) addModelShadows(engine, v);
+  addDust(engine);
   for (size_t i = 0; i < added_.size(); ++i)
-    take(nullptr, i, Shape::Cylinder, added_[i].position, added_[i].size, added_[i].color.a);
+    take(nullptr, i, added_[i].shape, added_[i].position, added_[i].size, added_[i].color.a);
   // Opaque shapes in one batch per mesh, those in view first and near to far, so the depth test spares
   // the software renderer the hidden pixels; blended shapes far to near, a batch per run of one mesh.
   std::sort(opaque_.begin(), opaque_.end(), [](const Drawn& a, const Drawn& b) {
@@ -626,9 +629,41 @@ void SceneRenderer::addModelShadows(Engine& engine, const View& v) {
       const float fade = std::clamp(1 - height / 6, 0.0f, 1.0f);
       const float d = width * (1.05f + 0.15f * height);
       added_.push_back({hit->point + Vec3{0, 0.02f, 0}, Quat{}, {d, 0.01f, d * 0.8f}, {0, 0, 0, 0.38f * fade}});
+      landed(engine, owner, height, hit->point, width);
       break;
     }
   }
+}
+
+// A drawn model that came down fast and now stands raises a puff of dust where it landed.
+void SceneRenderer::landed(Engine& engine, const GameObject& owner, float height, Vec3 ground, float width) {
+  Fall& f = falls_[owner.id()];
+  const float dt = engine.deltaTime(), y = owner.position().y;
+  const float speed = dt > 0 && f.seen ? (y - f.y) / dt : 0;
+  constexpr float kHard = -2.5f;  // units a second downward: a landing worth a puff
+  if (f.falling < kHard && speed > -0.2f && height < 0.15f) {
+    for (int i = 0; i < 6; ++i) {
+      const float a = 6.2831853f * float(i) / 6 + 0.4f;
+      dust_.push_back({ground + Vec3{std::cos(a) * width * 0.65f, 0.1f, std::sin(a) * width * 0.55f},
+                       Vec3{std::cos(a) * 0.9f, 0.35f, std::sin(a) * 0.5f}, 0});
+    }
+  }
+  f.falling = speed;
+  f.y = y;
+  f.seen = true;
+}
+
+// The puffs grow, drift and fade over a third of a second.
+void SceneRenderer::addDust(Engine& engine) {
+  constexpr float kLasts = 0.35f;
+  const float dt = engine.deltaTime();
+  for (Puff& p : dust_) {
+    p.age += dt;
+    p.position = p.position + p.drift * dt;
+    const float t = std::clamp(p.age / kLasts, 0.0f, 1.0f), d = 0.2f + 0.45f * t;
+    if (t < 1) added_.push_back({p.position, Quat{}, {d, d * 0.7f, d}, {0.75f, 0.68f, 0.55f, 0.5f * (1 - t)}, Pattern::None, Shape::Sphere});
+  }
+  std::erase_if(dust_, [](const Puff& p) { return p.age >= kLasts; });
 }
 
 SceneRenderer::Placed SceneRenderer::placed(const Drawn& d) const {
@@ -831,9 +866,14 @@ void SceneRenderer::overlayPass(Engine& engine, const View& v) {
   const Vec3 moved = v.camPos - lastCamPos_;
   lastCamPos_ = v.camPos;
   const float speed = dt > 0 && framesSinceLoad_ > 0 ? dot(moved, v.camForward) / dt : 0;
-  constexpr float kStreaksFrom = 24;  // units a second of forward rush where streaks begin
-  if (!reducedMotion_ && v.perspective && speed > kStreaksFrom) {
-    const float strength = std::min(1.0f, (speed - kStreaksFrom) / 16);
+  // Streaks show a rush: the view going forward well beyond the pace it has kept of late (its speed
+  // averaged over about four seconds), as a turbo does, not a steady drive.
+  if (framesSinceLoad_ <= 1 || dt <= 0) cruise_ = std::max(speed, 0.0f);
+  else cruise_ += (speed - cruise_) * std::min(1.0f, dt / 4);
+  constexpr float kRushFrom = 1.4f, kSlowest = 4;  // times the pace kept; units a second
+  const float rush = cruise_ > 0 ? speed / cruise_ : 0;
+  if (!reducedMotion_ && v.perspective && speed > kSlowest && rush > kRushFrom) {
+    const float strength = std::min(1.0f, (rush - kRushFrom) / 0.5f);
     const float aspect = float(v.height) / float(v.width);
     const uint64_t frame = uint64_t(engine.frameCount());
     for (int i = 0; i < 28; ++i) {

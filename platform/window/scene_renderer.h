@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/visuals/render.h"
@@ -73,6 +74,16 @@ private:
     Vec3 size;
     Color color;
     Pattern pattern = Pattern::None;
+    Shape shape = Shape::Cylinder;
+  };
+  // Where a drawn model's object was last frame and how fast it fell, to see it land.
+  struct Fall {
+    float y = 0, falling = 0;
+    bool seen = false;
+  };
+  struct Puff {
+    Vec3 position, drift;
+    float age;
   };
   struct Drawn {
     const GameObject* obj;  // null for an added shape (its placement is in added_)
@@ -95,6 +106,8 @@ private:
   bool beginFrame(Engine& engine, int width, int height, View& v);
   void collect(Engine& engine, View& v);
   void addModelShadows(Engine& engine, const View& v);
+  void landed(Engine& engine, const GameObject& owner, float height, Vec3 ground, float width);
+  void addDust(Engine& engine);
   void upload(const View& v);
   void shadowPass(const View& v);
   void opaquePass(Engine& engine, const View& v);
@@ -114,10 +127,13 @@ private:
   unsigned overlay_ = 0, overlayVao_ = 0, overlayVbo_ = 0;  // the sky's and the overlays' coloured triangles
   std::vector<float> overlayData_;
   std::vector<Placed> added_;
+  std::unordered_map<unsigned, Fall> falls_;
+  std::vector<Puff> dust_;
   // The fade-in: the scene load the renderer last drew, and how many frames it has drawn of it.
   std::uint64_t drawnLoad_ = ~std::uint64_t(0);
   int framesSinceLoad_ = 0;
   Vec3 lastCamPos_;
+  float cruise_ = 0;  // the view's forward speed averaged over the last seconds
   bool reducedMotion_ = false;
   ShadowMap shadows_;
   unsigned instanceVbo_ = 0;
