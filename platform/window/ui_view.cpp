@@ -270,11 +270,18 @@ void UiView::drawSlider(Engine& engine, GameObject& obj, const ScreenRect& r, fl
   ImGui::BeginDisabled(!ui.interactable);
   float v = ui.value;
   bool whole = std::floor(ui.minValue) == ui.minValue && std::floor(ui.maxValue) == ui.maxValue && ui.maxValue - ui.minValue >= 10;
-  if (ImGui::SliderFloat("##slider", &v, ui.minValue, ui.maxValue, whole ? "%.0f" : "%.2f")) {
+  if (ImGui::SliderFloat("##slider", &v, ui.minValue, ui.maxValue, "")) {
     Ref<GameObject> ref = &obj;
     engine.atFrameStart([&engine, ref, v] { if (GameObject* o = ref.get()) engine.setSlider(o, v); });
   }
   ImGui::EndDisabled();
+  // The value reads on the side of the frame away from the handle, which never covers it.
+  char shown[32];
+  std::snprintf(shown, sizeof shown, whole ? "%.0f" : "%.2f", double(ui.value));
+  const float span = ui.maxValue - ui.minValue, at = span != 0 ? (ui.value - ui.minValue) / span : 0;
+  const ScreenRect inner{r.x + r.h * 0.5f, r.y, std::max(0.0f, r.w - r.h), r.h};
+  text(ImGui::GetWindowDrawList(), shown, f->FontSize, inner, col(ui.color, ui.interactable ? 1 : 0.5f), at < 0.5f ? 1.0f : 0.0f,
+       0.5f);
   ImGui::PopStyleColor(6);
   ImGui::PopStyleVar(2);
   ImGui::PopFont();
