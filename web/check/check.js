@@ -231,9 +231,10 @@ check('the game plays offline after the first visit', async (t) => {
 });
 
 check('the number-format and store tests pass in the browser build under Node', async () => {
-  // The store tests that fork a process are left out: a page has no processes.
+  // Left out: the store tests that fork a process (a page has none) and those that make the disk
+  // full with a file-size limit (the browser's runtime has no such limits).
   const r = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(WEB, 'arcade_web_tests.js'),
-    '--gtest_filter=-PrefsProcess*', '--gtest_brief=1'], { cwd: WORK, encoding: 'utf8', timeout: LIMIT_MS });
+    '--gtest_filter=-PrefsProcess*:PrefsFile.ADiskThatFills*:PrefsFile.AStoreThatCannotBeWritten*', '--gtest_brief=1'], { cwd: WORK, encoding: 'utf8', timeout: LIMIT_MS });
   const out = (r.stdout || '') + (r.stderr || '');
   const summary = out.split('\n').filter((l) => /PASSED|FAILED/.test(l));
   console.log('  ' + summary.join('\n  '));
