@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
+#include <vector>
 
 #include "platform/files/safe_file.h"
 
@@ -49,6 +51,20 @@ std::optional<std::string> readFile(const std::string& path) {
   ::close(fd);
   if (!ok) return std::nullopt;
   return bytes;
+}
+
+std::string dataDirBeside(const std::string& exe, const std::string& dataFolder, const std::string& name,
+                          const std::string& marker) {
+  namespace fs = std::filesystem;
+  const fs::path bin = fs::path(exe).parent_path();
+  std::vector<fs::path> candidates;
+  if (!dataFolder.empty()) candidates.push_back(bin / ".." / "share" / dataFolder / name);
+  candidates.push_back(bin / ".." / name);
+  candidates.push_back(bin / name);
+  std::error_code ec;
+  for (const fs::path& dir : candidates)
+    if (fs::is_regular_file(dir / marker, ec)) return fs::weakly_canonical(dir, ec).string();
+  return "";
 }
 
 }  // namespace arcade

@@ -29,14 +29,14 @@ namespace arcade {
 namespace {
 WindowMain g_window;
 
-std::string defaultSceneDir() {
+// The scenes of an installed game lie under its prefix's share/ folder, those of a build folder
+// beside it; the current folder's scenes/ is the last resort.
+std::string defaultSceneDir(const std::string& dataFolder) {
   if (const char* s = std::getenv("ARCADE_SCENES"); s && *s) return s;
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    for (auto dir : {exe.parent_path() / ".." / "scenes", exe.parent_path() / "scenes"})
-      if (std::filesystem::exists(dir / "build.json", ec)) return std::filesystem::weakly_canonical(dir, ec).string();
-  }
+  if (!ec)
+    if (std::string dir = dataDirBeside(exe.string(), dataFolder, "scenes", "build.json"); !dir.empty()) return dir;
   return "scenes";
 }
 
@@ -195,7 +195,7 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error
       return std::nullopt;
     }
   }
-  if (o.sceneDir.empty()) o.sceneDir = defaultSceneDir();
+  if (o.sceneDir.empty()) o.sceneDir = defaultSceneDir(o.app.dataFolder);
   return o;
 }
 
