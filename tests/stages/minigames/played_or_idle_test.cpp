@@ -1,0 +1,70 @@
+// The mini-games that are won by lasting until a clock mark, played from their start twice: by an
+// input script that plays them (the next scene of the chain follows, no heart lost) and by no input at
+// all (the rolling boulders take the three hearts and the countdown runs out onto the title).
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/headless_run.h"
+
+namespace arcade {
+namespace {
+
+struct Scene {
+  int index;
+  const char* playScript;  // under tests/stages/
+  int frames;              // enough for the win and its hand-over
+  int next;                // the build index a win loads
+};
+
+// 40 s: a loss and its 10-second countdown fit; a survived clock mark would load the next scene first
+// (or, on the last mini-game, not yet have loaded the title).
+constexpr int kIdleFrames = 2400;
+
+class PlayedOrIdle : public ::testing::TestWithParam<Scene> {
+protected:
+  nlohmann::json play(const std::string& script, int frames) {
+    test::Outcome r = run.play(std::to_string(GetParam().index), std::string(ARCADE_TEST_DIR) + "/stages/" + script, frames);
+    EXPECT_EQ(r.code, 0) << script;
+    return r.dump;
+  }
+  static std::vector<int> loads(const nlohmann::json& dump) {
+    std::vector<int> in;
+    for (auto& l : dump["scene_loads"]) in.push_back(l["index"]);
+    return in;
+  }
+  // The boulder hits heard, each marked by the boulder's own sound.
+  static int hits(const nlohmann::json& dump) {
+    int n = 0;
+    for (auto& s : dump["sounds"]) n += s["object"].get<std::string>().starts_with("Boulder") && s["clip"] == "hit";
+    return n;
+  }
+  test::HeadlessRun run;
+};
+
+TEST_P(PlayedOrIdle, PlayingWinsWithEveryHeart) {
+  nlohmann::json d = play(GetParam().playScript, GetParam().frames);
+  ASSERT_TRUE(d.is_object());
+  EXPECT_EQ(loads(d), (std::vector<int>{GetParam().index, GetParam().next}));
+  EXPECT_EQ(hits(d), 0);
+  EXPECT_EQ(d["fields"]["hearts.health"], 3);
+}
+
+TEST_P(PlayedOrIdle, IdlingLosesEveryHeartBeforeTheClockMark) {
+  nlohmann::json d = play("minigames/idle.txt", kIdleFrames);
+  ASSERT_TRUE(d.is_object());
+  EXPECT_EQ(loads(d), (std::vector<int>{GetParam().index, 0})) << "the countdown ran out onto the title";
+  EXPECT_EQ(hits(d), 3) << "one heart a hit, none after the last";
+  EXPECT_LE(d["fields"]["hearts.health"].get<int>(), 0) << "lost, not won (the last mini-game's win also loads the title)";
+}
+
+INSTANTIATE_TEST_SUITE_P(MiniGames, PlayedOrIdle, ::testing::Values(
+    Scene{17, "runner/minigame4_win.txt", 2400, 18},
+    Scene{18, "runner/minigame5_win.txt", 2400, 19},
+    Scene{21, "minigames/minigame8_win.txt", 3100, 0}),
+    [](const ::testing::TestParamInfo<Scene>& i) { return "BuildIndex" + std::to_string(i.param.index); });
+
+}  // namespace
+}  // namespace arcade
