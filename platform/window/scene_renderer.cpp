@@ -868,11 +868,17 @@ void SceneRenderer::overlayPass(Engine& engine, const View& v) {
   const float speed = dt > 0 && framesSinceLoad_ > 0 ? dot(moved, v.camForward) / dt : 0;
   // Streaks show a rush: the view going forward well beyond the pace it has kept of late (its speed
   // averaged over about four seconds), as a turbo does, not a steady drive.
-  if (framesSinceLoad_ <= 1 || dt <= 0) cruise_ = std::max(speed, 0.0f);
-  else cruise_ += (speed - cruise_) * std::min(1.0f, dt / 4);
-  constexpr float kRushFrom = 1.4f, kSlowest = 4;  // times the pace kept; units a second
+  // A scene's first seconds (a start from rest) set the pace; they show none.
+  if (framesSinceLoad_ <= 1 || dt <= 0) {
+    cruise_ = std::max(speed, 0.0f);
+    sinceLoad_ = 0;
+  } else {
+    cruise_ += (speed - cruise_) * std::min(1.0f, dt / 4);
+    sinceLoad_ += dt;
+  }
+  constexpr float kRushFrom = 1.4f, kSlowest = 4, kSettled = 4;  // times the pace kept; units a second; seconds
   const float rush = cruise_ > 0 ? speed / cruise_ : 0;
-  if (!reducedMotion_ && v.perspective && speed > kSlowest && rush > kRushFrom) {
+  if (!reducedMotion_ && v.perspective && sinceLoad_ > kSettled && cruise_ > kSlowest && rush > kRushFrom) {
     const float strength = std::min(1.0f, (rush - kRushFrom) / 0.5f);
     const float aspect = float(v.height) / float(v.width);
     const uint64_t frame = uint64_t(engine.frameCount());

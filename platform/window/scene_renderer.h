@@ -133,7 +133,8 @@ private:
   std::uint64_t drawnLoad_ = ~std::uint64_t(0);
   int framesSinceLoad_ = 0;
   Vec3 lastCamPos_;
-  float cruise_ = 0;  // the view's forward speed averaged over the last seconds
+  float cruise_ = 0;     // the view's forward speed averaged over the last seconds
+  float sinceLoad_ = 0;  // seconds of game time drawn since the scene loaded
   bool reducedMotion_ = false;
   ShadowMap shadows_;
   unsigned instanceVbo_ = 0;
