@@ -121,7 +121,8 @@ std::string usage(const AppInfo& app) {
   const std::string data = app.dataFolder.empty() ? "<app>" : app.dataFolder;
   return std::string() + "usage: arcade [--headless] [--demo] [--scene INDEX|NAME] [--frames N] [--fps F] [--screen WxH]\n"
          "              [--input FILE|-] [--prefs PATH] [--config PATH] [--seed N] [--dump FILE|-]\n"
-         "              [--scene-dir DIR] [--screenshot FILE] [--record FILE] [--stats] [--help]\n"
+         "              [--scene-dir DIR] [--screenshot FILE] [--record FILE] [--stats] [--unpaced]\n"
+         "              [--help]\n"
          "  --headless        run without window or sound on a fixed frame clock\n"
          "  --demo            run the scene named \"demo\" headless until it quits\n"
          "  --scene S         first scene, by build index or name (default 0)\n"
@@ -136,7 +137,9 @@ std::string usage(const AppInfo& app) {
          "  --scene-dir DIR   folder holding build.json and the scenes\n"
          "  --screenshot FILE window: write a PNG of the last frame and exit\n"
          "  --record FILE     window: write the player's input as an input script\n"
-         "  --stats           window: print frame-time statistics at exit\n";
+         "  --stats           window: print frame-time statistics at exit\n"
+         "  --unpaced         window: draw each frame as soon as the last is shown, on the fixed frame\n"
+         "                    clock of --fps, so that --stats measures what a frame really costs\n";
 }
 
 std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error, bool& help, const AppInfo& app) {
@@ -155,6 +158,7 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error
     else if (a == "--headless") o.headless = true;
     else if (a == "--demo") { o.headless = true; o.scene = "demo"; }
     else if (a == "--stats") o.stats = true;
+    else if (a == "--unpaced") o.unpaced = true;
     else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
     else if (a == "--input") { if (!value(o.inputPath)) return std::nullopt; }
     else if (a == "--prefs") { if (!value(o.prefsPath)) return std::nullopt; }

@@ -36,6 +36,7 @@ struct RunOptions {
   std::string screenshotPath;     // window only
   std::string recordPath;         // window only
   bool stats = false;             // window only: frame-time report at exit
+  bool unpaced = false;           // window only: no wait for the display, the fixed frame clock
   InputScript script;             // parsed from inputPath
 };
 

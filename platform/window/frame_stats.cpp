@@ -59,22 +59,27 @@ double Histogram::percentile(double p) const {
   return double(max_);
 }
 
-void FrameStats::add(double frameSeconds, double workSeconds, int draws) {
+void FrameStats::add(double frameSeconds, double workSeconds, int draws, long triangles, long uiVertices) {
   frames_.add(microseconds(frameSeconds));
   work_.add(microseconds(workSeconds));
   draws_.add(uint64_t(std::max(draws, 0)));
+  triangles_.add(uint64_t(std::max(triangles, 0L)));
+  uiVertices_.add(uint64_t(std::max(uiVertices, 0L)));
 }
 
 std::string FrameStats::report() const {
   const double med = frames_.percentile(50) / 1000, p99 = frames_.percentile(99) / 1000;
   const double wmed = work_.percentile(50) / 1000, wp99 = work_.percentile(99) / 1000;
-  char buf[320];
+  char buf[480];
   std::snprintf(buf, sizeof buf,
                 "frame time over %llu frames: median %.2f ms, 99th percentile %.2f ms (%.1f fps); "
-                "update and draw: median %.2f ms, 99th percentile %.2f ms; "
-                "draws per frame: median %.0f, 99th percentile %.0f",
+                "update, draw and swap: median %.2f ms, 99th percentile %.2f ms; "
+                "draws per frame: median %.0f, 99th percentile %.0f; "
+                "triangles per frame: median %.0f, 99th percentile %.0f; "
+                "UI vertices per frame: median %.0f, 99th percentile %.0f",
                 (unsigned long long)frames_.count(), med, p99, med > 0 ? 1000.0 / med : 0.0, wmed, wp99,
-                draws_.percentile(50), draws_.percentile(99));
+                draws_.percentile(50), draws_.percentile(99), triangles_.percentile(50), triangles_.percentile(99),
+                uiVertices_.percentile(50), uiVertices_.percentile(99));
   return buf;
 }
 

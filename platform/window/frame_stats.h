@@ -1,5 +1,6 @@
 // Frame-time statistics for --stats: the median and the 99th percentile of the frame time, of the part
-// spent updating and drawing, and of the draw calls per frame. A session can run for weeks, so the
+// spent updating, drawing and swapping the buffers, and of the draw calls, triangles and UI vertices
+// per frame. A session can run for weeks, so the
 // record is a fixed-precision histogram of bounded size rather than a list of every frame.
 #pragma once
 #include <cstdint>
@@ -34,17 +35,21 @@ private:
 
 class FrameStats {
 public:
-  // frame: the whole frame with the wait for the display; work: the part spent updating and drawing;
-  // draws: the GL draw calls the frame made.
-  void add(double frameSeconds, double workSeconds, int draws);
+  // frame: the whole frame with the wait for the display; work: the part spent updating, drawing and
+  // swapping the buffers (a software rasteriser does most of its work in the swap); draws: the GL draw
+  // calls the frame made; triangles: what they drew; uiVertices: the vertices of the UI's panels and text.
+  void add(double frameSeconds, double workSeconds, int draws, long triangles = 0, long uiVertices = 0);
   uint64_t count() const { return frames_.count(); }
-  // "frame time over N frames: median 16.67 ms, 99th percentile 17.02 ms (60.0 fps); update and
-  // draw: ...; draws per frame: median 12, 99th percentile 14"
+  // "frame time over N frames: median 16.67 ms, 99th percentile 17.02 ms (60.0 fps); update, draw and
+  // swap: ...; draws per frame: median 12, 99th percentile 14; triangles per frame: ...; UI vertices
+  // per frame: ..."
   std::string report() const;
-  size_t bytes() const { return frames_.bytes() + work_.bytes() + draws_.bytes(); }
+  size_t bytes() const {
+    return frames_.bytes() + work_.bytes() + draws_.bytes() + triangles_.bytes() + uiVertices_.bytes();
+  }
 
 private:
-  Histogram frames_, work_, draws_;  // microseconds, microseconds, calls
+  Histogram frames_, work_, draws_, triangles_, uiVertices_;  // microseconds, microseconds, then counts
 };
 
 }  // namespace arcade

@@ -474,10 +474,12 @@ void SceneRenderer::drawBatch(size_t mesh, bool depthPass, size_t first, int cou
   }
   glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr, count);
   ++draws_;
+  triangles_ += long(m.count / 3) * count;
 }
 
 void SceneRenderer::draw(Engine& engine, int width, int height) {
   draws_ = 0;
+  triangles_ = 0;
   View v;
   if (!beginFrame(engine, width, height, v)) return;
   collect(engine, v);
@@ -803,6 +805,7 @@ void SceneRenderer::drawScreen() {
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(overlayData_.size() * sizeof(float)), overlayData_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(overlayData_.size() / 6));
   ++draws_;
+  triangles_ += long(overlayData_.size() / 18);
 }
 
 void SceneRenderer::blendedPass(Engine& engine, const View& v) {
@@ -853,6 +856,7 @@ void SceneRenderer::particlePass(Engine& engine, const View& v) {
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particleData_.size() * sizeof(float)), particleData_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(particleData_.size() / 9));
   ++draws_;
+  triangles_ += long(particleData_.size() / 27);
 }
 
 // Drawn over the finished picture: streaks while the view rushes forward (turbo), then the fade of a

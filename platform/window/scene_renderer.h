@@ -29,6 +29,8 @@ public:
   void draw(Engine& engine, int width, int height);
   // The GL draw calls the last draw() made (shadow map, shapes, sky, particles and overlays).
   int draws() const { return draws_; }
+  // The triangles those calls drew (every instance counted).
+  long triangles() const { return triangles_; }
   // Reduced motion: no screen shake, no colour flashes brighter than a shape's own colour.
   void setReducedMotion(bool on) { reducedMotion_ = on; }
 
@@ -144,6 +146,7 @@ private:
   std::vector<Instance> instances_;
   std::vector<Batch> batches_;
   int draws_ = 0;
+  long triangles_ = 0;
 };
 
 }  // namespace arcade

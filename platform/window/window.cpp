@@ -132,7 +132,7 @@ bool openWindow(Video& video, const RunOptions& o) {
     return false;
   }
   SDL_GL_MakeCurrent(video.window, video.context);
-  SDL_GL_SetSwapInterval(1);
+  SDL_GL_SetSwapInterval(o.unpaced ? 0 : 1);
   return true;
 }
 
@@ -186,7 +186,7 @@ public:
       : o_(o), video_(video), engine_(engine), ui_(ui), renderer_(renderer), recorder_(recorder),
         refresh_(refreshRate(video.window)),
         period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / refresh_))),
-        fixedClock_(!o.inputPath.empty() || !o.recordPath.empty()), windowId_(SDL_GetWindowID(video.window)) {
+        fixedClock_(!o.inputPath.empty() || !o.recordPath.empty() || o.unpaced), windowId_(SDL_GetWindowID(video.window)) {
     // --screenshot alone draws one frame.
     lastFrame_ = o.frames;
     if (!o.screenshotPath.empty()) lastFrame_ = std::max(o.frames.value_or(1), 1);
@@ -233,9 +233,11 @@ public:
       std::string name = screenshotName();
       if (saveShot(name, fbW, fbH)) log::info("screenshot saved: " + name);
     }
-    const double work = seconds(Clock::now() - start);
     SDL_GL_SwapWindow(video_.window);
-    pace(start, work, renderer_.draws() + uiDraws(ImGui::GetDrawData()));
+    // The swap counts: a software rasteriser does most of its work there.
+    const ImDrawData* ui = ImGui::GetDrawData();
+    pace(start, seconds(Clock::now() - start), renderer_.draws() + uiDraws(ui),
+         renderer_.triangles() + (ui ? ui->TotalIdxCount / 3 : 0), ui ? ui->TotalVtxCount : 0);
     ++frame_;
     return !last;
   }
@@ -307,13 +309,14 @@ private:
 
   // Where vsync does not hold the frame (a virtual display, a hidden window), the clock does, on
   // fixed deadlines so that sleeping late does not add up.
-  void pace(Clock::time_point start, double work, int draws) {
+  // Unpaced, the next frame starts at once.
+  void pace(Clock::time_point start, double work, int draws, long triangles, long uiVertices) {
     Clock::time_point end = Clock::now();
 #ifdef __EMSCRIPTEN__
     // The browser's animation frames pace the page; a page cannot sleep.
     (void)start;
 #else
-    if (end - start < period_ * 9 / 10) {
+    if (!o_.unpaced && end - start < period_ * 9 / 10) {
       deadline_ = std::max(deadline_ + period_, end);
       std::this_thread::sleep_until(deadline_);
       end = Clock::now();
@@ -321,7 +324,7 @@ private:
       deadline_ = end;
     }
 #endif
-    stats_.add(seconds(end - frameEnd_), work, draws);
+    stats_.add(seconds(end - frameEnd_), work, draws, triangles, uiVertices);
     frameEnd_ = end;
   }
 

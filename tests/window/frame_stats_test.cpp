@@ -82,7 +82,21 @@ TEST(FrameStats, ReportNamesTheFrameWorkAndDrawPercentiles) {
   for (int i = 0; i < 100; ++i) stats.add(i < 98 ? 0.016667 : 0.050, 0.002, i < 99 ? 7 : 30);
   EXPECT_EQ(stats.report(),
             "frame time over 100 frames: median 16.67 ms, 99th percentile 50.00 ms (60.0 fps); "
-            "update and draw: median 2.00 ms, 99th percentile 2.00 ms; draws per frame: median 7, 99th percentile 7");
+            "update, draw and swap: median 2.00 ms, 99th percentile 2.00 ms; draws per frame: median 7, 99th percentile 7; "
+            "triangles per frame: median 0, 99th percentile 0; UI vertices per frame: median 0, 99th percentile 0");
+}
+
+TEST(FrameStats, ReportCountsTrianglesAndUiVerticesBeyondTheExactRange) {
+  // Counts above 4095 fall in buckets; a busy frame's 250,000 triangles still read within 1/2048.
+  FrameStats stats;
+  for (int i = 0; i < 100; ++i) stats.add(0.008, 0.007, 40, i < 50 ? 1200 : 250000, i < 99 ? 3000 : 90000);
+  const std::string r = stats.report();
+  EXPECT_NE(r.find("update, draw and swap: median 7.00 ms"), std::string::npos) << r;
+  const size_t tri = r.find("triangles per frame: median 1200, 99th percentile ");
+  ASSERT_NE(tri, std::string::npos) << r;
+  const double p99 = std::stod(r.substr(tri + std::string("triangles per frame: median 1200, 99th percentile ").size()));
+  EXPECT_NEAR(p99, 250000, 250000 / 2048.0) << r;
+  EXPECT_NE(r.find("UI vertices per frame: median 3000, 99th percentile 3000"), std::string::npos) << r;
 }
 
 }  // namespace

@@ -289,6 +289,22 @@ TEST_F(WindowTest, StatsReportTheMedianAndThe99thPercentile) {
   EXPECT_NE(r.out.find(" ms, 99th percentile "), std::string::npos) << r.out;
 }
 
+// Unpaced, the window steps the fixed game clock (the same game time whatever the frames cost) and the
+// report counts what the frames drew.
+TEST_F(WindowTest, UnpacedRunsOnTheFixedClockAndCountsTrianglesAndUiVertices) {
+  Outcome r = window("--scene fixture --frames 30 --fps 30 --stats --unpaced");
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_TRUE(r.dump.is_object()) << r.err;
+  EXPECT_EQ(r.dump["frame"].get<int>(), 30);
+  EXPECT_NEAR(r.dump["time"].get<double>(), 1.0, 1e-6);
+  EXPECT_NE(r.out.find("update, draw and swap: median "), std::string::npos) << r.out;
+  const std::string key = "triangles per frame: median ";
+  const size_t at = r.out.find(key);
+  ASSERT_NE(at, std::string::npos) << r.out;
+  EXPECT_GT(std::stol(r.out.substr(at + key.size())), 0) << r.out;
+  EXPECT_NE(r.out.find("UI vertices per frame: median "), std::string::npos) << r.out;
+}
+
 // A crowded stage costs a draw call per mesh, not per shape: 150 boxes in view are one call, 20
 // see-through cylinders in a row one more, and 40 spheres behind the camera none. The picture keeps
 // every box.
