@@ -439,6 +439,7 @@ int windowMain(RunOptions& o) {
   auto* browser = new BrowserGame(o);
   if (int code = openGame(browser->game); code != 0) {
     delete browser;
+    EM_ASM({ if (Module.onGameFailed) Module.onGameFailed($0); }, code);  // what went wrong is on stderr
     return code;
   }
   browser->game.session->begin();

@@ -55,7 +55,7 @@
     arguments: gameArguments(),
     preRun: [() => store.load()],
     print: (line) => console.log(line),
-    printErr: (line) => console.warn(line),
+    printErr: (line) => { Module.lastError = line; console.warn(line); },
     onRuntimeInitialized() { show('loading', false); canvas.focus(); },
     // After each frame: the frame count and when the first one was drawn (ms since navigation).
     frames: 0,
@@ -71,6 +71,13 @@
       show('ended', true);
       document.getElementById('ended').dataset.code = String(code);
       if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+    },
+    // Called by the game when it could not start (no WebGL 2, a bad scene, ...): stderr said why.
+    onGameFailed(code) {
+      show('stage', false);
+      show('loading', false);
+      document.getElementById('failed-why').textContent = Module.lastError || 'exit code ' + code;
+      show('failed', true);
     },
     onAbort(what) {
       show('loading', false);
