@@ -33,7 +33,9 @@ void lose(const std::string& why) {
 }
 
 void takeHeart() {
-  if (!won()) hearts::health -= 1;
+  // Never below none: two hits in one frame on the last heart must still leave the 0 the clock
+  // watches for to open the countdown.
+  if (!won() && hearts::health > 0) hearts::health -= 1;
 }
 
 void addPoints(int points) { highscores::highscore += float(points); }

@@ -22,7 +22,8 @@ void winWhenTheClockShows(int seconds);
 // continues, else the stage is lost. Without a countdown in the scene the stage is lost at once.
 void lose(const std::string& why);
 
-// Takes one heart; the last one opens the continue countdown. A won stage takes none.
+// Takes one heart; the last one opens the continue countdown. A won stage, or one with no heart left,
+// takes none.
 void takeHeart();
 // Adds to the running score.
 void addPoints(int points);
