@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/base/log.h"
@@ -97,6 +99,62 @@ void Settings::parse(const std::string& text, const std::string& source) {
     }
     values_[trim(t.substr(0, eq))] = trim(t.substr(eq + 1));
   }
+}
+
+std::string Settings::merged(const std::string& text) const {
+  std::istringstream in(text);
+  std::string out, line;
+  std::set<std::string> written;
+  while (std::getline(in, line)) {
+    size_t a = line.find_first_not_of(" \t\r"), eq = line.find('=');
+    if (a != std::string::npos && line[a] != '#' && eq != std::string::npos) {
+      size_t keyEnd = line.find_last_not_of(" \t", eq == 0 ? 0 : eq - 1);
+      std::string key = keyEnd == std::string::npos || keyEnd < a ? "" : line.substr(a, keyEnd - a + 1);
+      if (auto it = values_.find(key); it != values_.end()) {
+        size_t v = line.find_first_not_of(" \t", eq + 1);
+        std::string prefix = line.substr(0, v == std::string::npos ? line.size() : v);
+        if (v == std::string::npos && !prefix.ends_with(' ')) prefix += ' ';
+        line = prefix + it->second + (line.ends_with('\r') ? "\r" : "");
+        written.insert(key);
+      }
+    }
+    out += line + "\n";
+  }
+  for (auto& [key, value] : values_)
+    if (!written.contains(key)) out += key + " = " + value + "\n";
+  return out;
+}
+
+bool Settings::save(std::string& why) const {
+  if (path_.empty()) {
+    why = "no settings file";
+    return false;
+  }
+  std::string text;
+  std::error_code ec;
+  if (std::filesystem::exists(path_, ec) && !safefile::readRegular(path_, 1 << 20, text, why)) return false;
+  namespace fs = std::filesystem;
+  fs::path target(path_);
+  if (fs::is_symlink(target, ec)) target = fs::weakly_canonical(target, ec);  // the link stays a link
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  const fs::path temp = target.string() + ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << merged(text);
+    out.flush();
+    if (!out) {
+      why = "cannot write " + temp.string();
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    why = "cannot replace " + path_ + ": " + ec.message();
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
 }
 
 std::string Settings::get(const std::string& key, const std::string& def) const {

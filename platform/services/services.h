@@ -72,6 +72,12 @@ public:
   int getInt(const std::string& key, int def) const;
   void set(const std::string& key, const std::string& value) { values_[key] = value; }
   const std::string& path() const { return path_; }
+  // Writes the values back to the file they were loaded from: each key keeps its line (every line of a
+  // repeated key, the value replaced, its spacing and the comments around it kept), keys the file lacks are added at its end.
+  // The file is replaced whole, through a sibling written first; false with `why` when it cannot be.
+  bool save(std::string& why) const;
+  // The file's text with the values written in: the same rules as `save`.
+  std::string merged(const std::string& text) const;
   static std::string defaultPath(const std::string& dataFolder);  // $XDG_CONFIG_HOME/<dataFolder>/settings.ini
 
 private:
