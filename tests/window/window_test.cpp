@@ -361,6 +361,22 @@ TEST_F(WindowTest, SkyDeepensUpwardsAndADrawnModelShadowsTheFloor) {
       << under.r << " " << under.g << " " << under.b << " beside " << beside.r << " " << beside.g << " " << beside.b;
 }
 
+// A tint above 1 flashes a shape brighter than its colour; the settings file's reduced_motion holds
+// it at its colour.
+TEST_F(WindowTest, ReducedMotionHoldsFlashesAtTheShapesColour) {
+  auto brightness = [&](bool reduced) {
+    std::ofstream(dir / "none.ini") << "reduced_motion = " << (reduced ? "true" : "false") << "\n";
+    Outcome r = window("--scene flash --frames 3 --screenshot " + (dir / "flash.png").string());
+    std::filesystem::remove(dir / "none.ini");
+    EXPECT_EQ(r.code, 0) << r.err;
+    Picture p = picture("flash.png");
+    Rgb c = p.at(kW / 2, kH / 2);
+    return c.r + c.g + c.b;
+  };
+  const int flashed = brightness(false), held = brightness(true);
+  EXPECT_GT(flashed, held + 90) << flashed << " against " << held;
+}
+
 TEST(WindowStart, NoDisplaySaysSoInOneLineAndSuggestsHeadless) {
   test::TempDir temp("arcade-nodisplay");
   std::string err = temp.file("err.txt");
