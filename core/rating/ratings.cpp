@@ -1,6 +1,8 @@
 // ratings: rates in every frame while shown; each rating lights its stars 0.4 s apart.
 #include "core/rating/ratings.h"
 
+#include "core/stage/nextscene.h"
+
 #include "core/audio/audioscript.h"
 #include "core/clock/Timermobile.h"
 #include "core/clock/hearts.h"
@@ -15,7 +17,10 @@ int ratings::starsFor(int hearts, int seconds) {
   return kTable[hearts - 1][column];
 }
 
-void ratings::start() { sceneIndex = activeSceneIndex(); }
+void ratings::start() {
+  sceneIndex = activeSceneIndex();
+  afterWin = nextscene::wayOn();
+}
 
 void ratings::update() {
   static const char* const kSequences[] = {"", "waiter1", "waiter2", "waiter3", "waiter4", "waiter5"};
@@ -43,7 +48,7 @@ void ratings::nextstage() { startCoroutine("nextstage"); }
 
 Task ratings::nextstageDelay() {
   co_await wait(1);
-  loadScene(sceneIndex + 1);
+  nextscene::goOn(afterWin, sceneIndex);
 }
 
 void ratings::retry() {}

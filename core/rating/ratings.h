@@ -1,6 +1,8 @@
 // ratings: the star-rating panel of a won stage: one to five stars from the hearts and the seconds
 // left, lit one after another; the next-stage button.
 #pragma once
+#include <string>
+
 #include "platform/game.h"
 
 namespace arcade {
@@ -11,6 +13,7 @@ public:
 
   Ref<GameObject> star1, star2, star3, star4, star5;
   int sceneIndex = 0;
+  std::string afterWin;  // the scene's way on (see nextscene), or empty: the next build index
 
   void start() override;
   void update() override;

@@ -29,9 +29,7 @@ void LevelControlScript::start() {
   hide(youWinText.get());
   sceneIndex = activeSceneIndex();
   ARCADE_ASSERT(youWinText || sceneIndex > shared::buildIndex::lastChainStage);  // a chain stage shows it
-  afterWin.clear();
-  if (GameObject* holder = findAnyObject("NextScene"))
-    if (auto* next = holder->get<nextscene>()) afterWin = next->scene;
+  afterWin = nextscene::wayOn();
   levelPassed = prefs().getInt("LevelPassed", 0);
 }
 
@@ -79,10 +77,7 @@ void LevelControlScript::youLose() {
   invoke("loadMainMenu", 1);
 }
 
-void LevelControlScript::loadNextLevel() {
-  if (afterWin.empty()) loadScene(sceneIndex + 1);
-  else loadScene(afterWin);
-}
+void LevelControlScript::loadNextLevel() { nextscene::goOn(afterWin, sceneIndex); }
 
 void LevelControlScript::loadMainMenu() { loadScene(shared::buildIndex::title); }
 

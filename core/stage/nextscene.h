@@ -11,6 +11,12 @@ namespace arcade {
 class nextscene : public Component {
 public:
   std::string scene;  // set in the scene: the build-list name a win loads
+
+  // The active scene's way on: the `scene` of its "NextScene" object, or empty for the next build index.
+  static std::string wayOn();
+  // Loads a won scene's way on: `wayOn` when it names one, else the build index after `sceneIndex`.
+  // The stage controller's win and the rating panel's way forward both go through here.
+  static void goOn(const std::string& wayOn, int sceneIndex);
 };
 
 }  // namespace arcade

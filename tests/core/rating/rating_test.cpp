@@ -124,6 +124,25 @@ TEST_F(RatingTest, KeysAndNextStageButton) {
   EXPECT_EQ(e.sceneLoads().back().index, 2);
 }
 
+// A scene that names its way on (the last mini-game back to the title): the N key and the
+// next-stage button take it, as the stage controller's win does, not the next build index.
+TEST_F(RatingTest, KeysAndNextStageButtonTakeTheScenesWayOn) {
+  std::string panel = kPanel;
+  panel.insert(panel.find('[') + 1, R"({"name": "NextScene", "components": [{"component": "nextscene", "scene": "a"}]},)");
+  e.addScene("b", panel);
+  ASSERT_TRUE(e.loadNow("b"));
+  e.runFrames(1);
+  e.input().push(InputEvent::keyDown(Key::N));
+  e.runFrames(1);
+  EXPECT_EQ(e.sceneLoads().back().name, "a");
+
+  ASSERT_TRUE(e.loadNow("b"));
+  e.runFrames(1);
+  e.callMethod(*e.find("Panel")->get<ratings>(), "nextstage", std::nullopt);
+  e.runFrames(61);
+  EXPECT_EQ(e.sceneLoads().back().name, "a");
+}
+
 // The part that stage scenes include: hidden with the win text, rating once the stage is won.
 TEST(RatingPanelPart, ShowsWithTheWinTextAndRates) {
   log::setEcho(false);
