@@ -70,6 +70,8 @@ void loadOf(benchmark::State& state, int index) {
     return;
   }
   for (auto _ : state) e->loadNow(index);
+  // Loads in a row keep no more than loads with a frame between: the count stays the scene's own.
+  state.counters["objects"] = double(e->objects().size());
 }
 
 // A fresh engine each time: nothing of the scene or its included parts has been parsed yet.

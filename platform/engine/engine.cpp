@@ -291,6 +291,7 @@ void Engine::frame(double unscaledSeconds) {
 }
 
 void Engine::startPending() {
+  startingPending_ = true;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (!c->alive() || c->started_) { pendingStart_[i] = nullptr; continue; }
@@ -300,6 +301,7 @@ void Engine::startPending() {
     c->start();
   }
   std::erase(pendingStart_, nullptr);
+  startingPending_ = false;
 }
 
 void Engine::runFrames(int n, double fps) {

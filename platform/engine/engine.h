@@ -261,7 +261,8 @@ private:
   std::vector<std::function<void()>> posted_;
 
   int frame_ = 0;
-  bool quit_ = false, inFixed_ = false, inFrame_ = false;
+  int lastLoadStartsIn_ = -1;  // the frame whose start phase follows the last scene load
+  bool quit_ = false, inFixed_ = false, inFrame_ = false, startingPending_ = false;
   // The frame a timer was set in; between frames that is the frame before the next one.
   int stamp() const { return inFrame_ ? frame_ : frame_ - 1; }
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1, fixedStep_ = 0.02f;

@@ -126,6 +126,12 @@ bool Engine::doLoad(int index) {
   sweep();
   pendingLoad_.reset();
   backgroundLoad_.reset();
+  // A load that follows a load with no frame between gives what stays its start() before the next
+  // scene wakes, as that frame would have: a kept object's rule for its later copies (the first
+  // jukebox stays) reads what its start() set, so loads in a row never pile copies up.
+  const int startsIn = inFrame_ ? frame_ + 1 : frame_;  // the frame whose start phase comes next
+  if (startsIn == lastLoadStartsIn_ && !startingPending_) startPending();
+  lastLoadStartsIn_ = startsIn;
   if (dispatchingContacts_) sceneChangedInContacts_ = true;
   activeIndex_ = index;
   activeName_ = a->name;
