@@ -24,6 +24,12 @@ double residentMb() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedHeap = true;
+#else
+constexpr bool kSanitizedHeap = false;
+#endif
+
 // Bytes the program holds on the heap (resident memory also counts freed pages not yet returned).
 double heapMb() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
@@ -106,7 +112,10 @@ Result run(const Options& o) {
   }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
-  if (r.baselineMb > 0 && r.endMb > r.baselineMb * 1.10)
+  // AddressSanitizer keeps freed memory in quarantine (up to 256 MB) before it is reused, so resident
+  // memory rises by design in such a build; there LeakSanitizer watches the heap and the object counts
+  // above still hold.
+  if (!kSanitizedHeap && r.baselineMb > 0 && r.endMb > r.baselineMb * 1.10)
     r.grew.push_back("memory: " + std::to_string(r.baselineMb) + " MB after the first round, " + std::to_string(r.endMb) + " MB at the end");
   for (const std::string& g : r.grew) say(o.out, "%s\n", g.c_str());
   say(o.out, "memory after the first round %.1f MB, at the end %.1f MB (%+.1f %%)\n", r.baselineMb, r.endMb,
