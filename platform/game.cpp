@@ -112,5 +112,9 @@ float masterVolume() { return Engine::current() ? Engine::current()->masterVolum
 void setMasterVolume(float v) {
   if (Engine* e = Engine::current()) e->setMasterVolume(v);
 }
+float channelVolume(bool music) { return Engine::current() ? Engine::current()->channelVolume(music) : 1; }
+void setChannelVolume(bool music, float v) {
+  if (Engine* e = Engine::current()) e->setChannelVolume(music, v);
+}
 
 }  // namespace arcade

@@ -13,6 +13,8 @@ public:
   virtual double time() const = 0;          // scaled game time, seconds
   virtual double unscaledTime() const = 0;  // real time of the frames, seconds
   virtual Journal& journal() = 0;
+  // The volume of the music or of the other sounds (0..1), beneath the device's master volume.
+  virtual float channelVolume(bool /*music*/) const { return 1; }
 
 protected:
   ~Playback() = default;

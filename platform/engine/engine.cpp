@@ -24,6 +24,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
   current_ = this;
   prefs_ = std::make_unique<Prefs>();
   if (!options_.settingsPath.empty()) settings_.load(options_.settingsPath);
+  musicVolume_ = std::clamp(settings_.getInt("volume.music", 100), 0, 100) / 100.0f;
+  effectsVolume_ = std::clamp(settings_.getInt("volume.effects", 100), 0, 100) / 100.0f;
   if (!options_.prefsPath.empty()) {
     // A refused store (another game or program holds it, or it cannot be written and the settings
     // say not to play on it) is the runner's to report, in one line.
@@ -432,7 +434,7 @@ void Engine::setAudioDevice(std::unique_ptr<AudioDevice> d) {
   for (const auto& obj : objects_)
     for (const auto& s : obj->sounds) {
       if (!s->isPlaying() || s->clip.empty()) continue;
-      s->voice = audio_->play(s->clip, s->volume, s->loop);
+      s->voice = audio_->play(s->clip, s->volume * channelVolume(s->music), s->loop);
       if (s->music && !obj->activeInHierarchy_) audio_->pause(s->voice, true);
     }
 }
@@ -440,6 +442,13 @@ void Engine::setAudioDevice(std::unique_ptr<AudioDevice> d) {
 void Engine::setMasterVolume(float v) {
   masterVolume_ = std::clamp(v, 0.0f, 1.0f);
   audio_->setMasterVolume(masterVolume_);
+}
+
+void Engine::setChannelVolume(bool music, float v) {
+  (music ? musicVolume_ : effectsVolume_) = std::clamp(v, 0.0f, 1.0f);
+  for (const auto& obj : objects_)
+    for (const auto& s : obj->sounds)
+      if (s->music == music && s->voice >= 0) audio_->setVolume(s->voice, s->volume * channelVolume(music));
 }
 
 int Engine::randomInt(int lo, int hi) {

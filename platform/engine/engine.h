@@ -168,6 +168,10 @@ public:
   void setAudioDevice(std::unique_ptr<AudioDevice> d);
   float masterVolume() const { return masterVolume_; }
   void setMasterVolume(float v);
+  // The music and the other sounds each have a volume beneath the master volume, read at start from
+  // the settings "volume.music" and "volume.effects" (percent, 100 by default).
+  float channelVolume(bool music) const override { return music ? musicVolume_ : effectsVolume_; }
+  void setChannelVolume(bool music, float v);
   int randomInt(int minInclusive, int maxExclusive);
   float randomFloat(float minInclusive, float maxInclusive);
   uint64_t nowTicks() const;  // local date and time, 100 ns ticks since the start of year 1
@@ -276,6 +280,7 @@ private:
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<AudioDevice> audio_;
   float masterVolume_ = 1;
+  float musicVolume_ = 1, effectsVolume_ = 1;
   std::mt19937_64 rng_;
   int64_t clockOffset_ = 0;
   uint64_t startTicks_ = 0;

@@ -17,7 +17,7 @@ void AudioSource::play() {
   Playback* p = playback;
   if (!p || !alive()) return;
   if (voice >= 0) p->audio().stop(voice);
-  voice = clip.empty() ? -1 : p->audio().play(clip, volume, loop);
+  voice = clip.empty() ? -1 : p->audio().play(clip, volume * p->channelVolume(music), loop);
   startedAt = p->unscaledTime();
   paused = false;
   if (music && owner && !shownInScene(owner) && voice >= 0) p->audio().pause(voice, true);
@@ -33,7 +33,7 @@ void AudioSource::stop() {
 void AudioSource::playOneShot(const std::string& oneShot, float vol) {
   Playback* p = playback;
   if (!p || !alive()) return;
-  if (!oneShot.empty()) p->audio().play(oneShot, volume * vol, false);
+  if (!oneShot.empty()) p->audio().play(oneShot, volume * vol * p->channelVolume(false), false);
   p->journal().sound(nameOf(owner), oneShot, true);
 }
 

@@ -58,5 +58,9 @@ private:
 
 float masterVolume();
 void setMasterVolume(float v);
+// The music's or the other sounds' volume (0..1) beneath the master volume; a change reaches the
+// sounds already playing.
+float channelVolume(bool music);
+void setChannelVolume(bool music, float v);
 
 }  // namespace arcade
