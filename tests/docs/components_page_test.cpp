@@ -32,6 +32,60 @@ struct Entry {
   std::vector<std::string> placedIn;
 };
 
+// Why a component no scene places has no place: one line each, shown on the page in its "Placed in"
+// cell. A component placed nowhere needs a line here, and a placed one must lose its line.
+const std::map<std::string, std::string> kNoPlace = {
+    {"MatsuriSoundController", "a festival ambience for a festival stage the chain does not hold"},
+    {"musicdestroyer", "each scene plays its own tune (`stagetune`), so no music object crosses a load"},
+    {"musicplayfalse", "each scene plays its own tune (`stagetune`), so no title music outlives the title"},
+    {"soundsandparticles", "a set of sound and particle operations for scene events; the stages bind their events to their own sounds"},
+    {"soundtest", "a check that the shared key sound plays, for a developer, not a player"},
+    {"Timer", "the family's base; the runner stages place its member `Timer5`"},
+    {"timer8", "a best-time display with a pass counter for a lap course no stage lays out"},
+    {"insertcoin", "freezes the game on arrival; the coin screen and the continue countdown ask for coins without a freeze"},
+    {"p2wins", "the two-player race names its winner itself and goes on along the chain"},
+    {"activepause", "hides one object for ever, which a scene does by placing it hidden"},
+    {"gamedifficulty", "the mini-games rise in difficulty along the chain instead of offering easier buttons"},
+    {"nextbuttonoff", "goes with `gamedifficulty`, which no scene offers"},
+    {"pauseit", "the stage pause panel pauses and resumes; two pause owners would fight over the time scale"},
+    {"stage1speedchange", "goes with the easier-difficulty buttons, which no scene offers"},
+    {"deactivater", "goes with `scoreadditionplus`, which no scene places"},
+    {"minipoints", "the mini-games keep the score panel, which carries the running score"},
+    {"scoreadditionplus", "a survivor across loads whose only effect is hiding score extras no scene shows"},
+    {"universalscore1", "the race's score pickups are `universalscore`; this twin differs only in where its marker shows"},
+    {"mainmenustage4", "a walk-in exit to the title; every stage ends through its stage controller instead"},
+    {"minigamesoff", "its default is what a scene without a counter gets; the mini-games place `minigameson`"},
+    {"cameraFollow", "the stages' cameras follow through the stage kits' own rigs; a second follower would fight them"},
+    {"cameraFollow2", "the twin of `cameraFollow`, which no scene places"},
+    {"cameraparent", "rides under a car the player walks to, which goes with `entercar`"},
+    {"carcam5", "a fixed chase view; the race scenes follow their cars with `cameracontrol` rigs"},
+    {"Inventory", "a data holder of slots that no stage's pickups fill"},
+    {"PlayerMove", "a camera-relative walk in the open; the only free walk, the first-person demo, walks with `CharacterController`"},
+    {"Readme", "an editor-side note of headings, text and links, with no behaviour in the game"},
+    {"SendEmail", "sends as soon as it starts; the mail screen sends on its button with `SimpleEmailSender` in `Example`"},
+    {"SimpleEmailSender", "the sender the mail form (`Example`) makes itself, not a scene object"},
+    {"threeD", "switches the fighter to a 3D key map for a 3D stage the chain does not hold"},
+    {"hiteffects", "plays its effect in every frame, a burst that never ends, which no stage wants"},
+    {"instantiater", "spawns a clock a second in; the stages lay their clock pickups out"},
+    {"spawner", "one random spawn at start; the stages lay their obstacles out so each run is learnable"},
+    {"whileloop", "a debug aid that fills the log, for a developer, not a player"},
+    {"animations", "plays a \"barrels\" animation state that no scene's animator holds"},
+    {"betterjump", "shapes the fall of `ball`, whose stages fall with their own tuned gravity"},
+    {"betterjumpp2", "the twin of `betterjump`, which no scene places"},
+    {"isgrounded", "a ground flag; the runners and the balls keep their own"},
+    {"picked", "a pick-up tick played by `coinspicked`, which no scene places; coins sound through the shared sounds"},
+    {"distancetocheckpoint1", "a height-to-go text with no finish text; the placed distance text counts along the course"},
+    {"distancetocheckpoint2", "the twin of `distancetocheckpoint` (placed) with a spaced \"Finish !\""},
+    {"entercar", "the keyboard race seats the player in the car from its first frame; no stage has a car to walk to"},
+    {"playerscript2", "the third runner; the runner stages hold two (`playerscript`, `playerscript1`)"},
+    {"playerspawn", "a debug watcher of a key sequence, for a developer, not a player"},
+    {"playerspawn1", "a debug watcher of a key sequence, for a developer, not a player"},
+    {"playerspawn2", "a debug watcher of a key sequence, for a developer, not a player"},
+    {"playerspawn3", "a debug watcher of a key sequence, for a developer, not a player"},
+    {"playerspawn4", "a debug watcher of a key sequence, for a developer, not a player"},
+    {"playerspawn5", "a debug watcher of a key sequence, for a developer, not a player"},
+};
+
 std::vector<std::string> readLines(const fs::path& p) {
   std::ifstream in(p);
   std::vector<std::string> lines;
@@ -148,14 +202,18 @@ std::vector<Entry> entries() {
   return all;
 }
 
+std::string noPlace(const std::string& name) {
+  const auto it = kNoPlace.find(name);
+  return it == kNoPlace.end() ? "" : it->second;
+}
+
 std::string page(const std::vector<Entry>& all) {
   std::ostringstream out;
   out << "# Components\n\n"
          "Every component the game registers, by room: the name scenes and buttons give it, what it does,\n"
          "the file that declares it, and the scenes that place it (on an object or in a template). A part\n"
          "under `scenes/parts/` stands for every scene that includes it (`docs/scenes.md` says which).\n"
-         "A component placed nowhere is built for a stage kind and waits for a scene; its tests place it\n"
-         "in fixture scenes.\n\n"
+         "A component placed nowhere says why it has no place there.\n\n"
          "The page is made from the sources and the scenes: `tests/docs/components_page_test.cpp` fails when\n"
          "a component, its file or its scenes are not as listed, and `ARCADE_UPDATE_DOCS=1 build/tests/arcade_tests --gtest_filter=ComponentsPage.*`\n"
          "writes it anew.\n";
@@ -170,7 +228,7 @@ std::string page(const std::vector<Entry>& all) {
     }
     std::string scenes;
     for (const std::string& s : e.placedIn) scenes += (scenes.empty() ? "" : ", ") + s;
-    out << "| `" << e.name << "` | " << e.what << " | `" << e.file << "` | " << (scenes.empty() ? "—" : scenes) << " |\n";
+    out << "| `" << e.name << "` | " << e.what << " | `" << e.file << "` | " << (scenes.empty() ? "— " + noPlace(e.name) : scenes) << " |\n";
   }
   return out.str();
 }
@@ -191,7 +249,14 @@ TEST(ComponentsPage, ListsEveryRegisteredComponentWithTheScenesThatPlaceIt) {
       if (std::smatch m; std::regex_search(l, m, registration)) testOnly.insert(m[1]);
   }
   for (const auto& [name, info] : registry::classes())
-    if (!testOnly.contains(name)) EXPECT_TRUE(listed.contains(name)) << name << " is registered but not found in the sources";
+    if (!testOnly.contains(name)) {
+      EXPECT_TRUE(listed.contains(name)) << name << " is registered but not found in the sources";
+    }
+  for (const Entry& e : all)
+    EXPECT_EQ(e.placedIn.empty(), kNoPlace.contains(e.name))
+        << e.name << (e.placedIn.empty() ? " is placed in no scene: give it a place or say why it has none in kNoPlace"
+                                         : " is placed now: drop its line from kNoPlace");
+  for (const auto& [name, why] : kNoPlace) EXPECT_TRUE(listed.contains(name)) << name << " has a reason but is not registered";
   const std::string made = page(all);
   const fs::path file = kRoot / "docs" / "components.md";
   if (const char* update = std::getenv("ARCADE_UPDATE_DOCS"); update && std::string(update) == "1") {
