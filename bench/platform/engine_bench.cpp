@@ -1,4 +1,5 @@
-// The cost of a frame: empty, 1,000 idle, 1,000 moving (and turning) components, 500 waiting sequences; loading a
+// The cost of a frame: empty, 1,000 idle, 1,000 moving (and turning) components, 500 waiting sequences, and
+// movers from 1,000 to 100,000 (the cost per object shows where the objects outgrow the cache); loading a
 // 200-object scene.
 #include <benchmark/benchmark.h>
 
@@ -71,6 +72,14 @@ void BM_Frame1000Movers(benchmark::State& state) { frames(state, 1000, "Mover");
 void BM_Frame1000MoversTurning(benchmark::State& state) { frames(state, 1000, "Turner"); }
 void BM_Frame500WaitingSequences(benchmark::State& state) { frames(state, 500, "Waiter"); }
 
+// N movers; "per_object" is the frame's cost divided by N, flat while the cost grows linearly.
+void BM_FrameMovers(benchmark::State& state) {
+  const int n = int(state.range(0));
+  frames(state, n, "Mover");
+  state.counters["per_object"] =
+      benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_Load200ObjectScene(benchmark::State& state) {
   log::setEcho(false);
   Engine e;
@@ -94,6 +103,7 @@ BENCHMARK(BM_Frame1000Idlers);
 BENCHMARK(BM_Frame1000Movers);
 BENCHMARK(BM_Frame1000MoversTurning);
 BENCHMARK(BM_Frame500WaitingSequences);
+BENCHMARK(BM_FrameMovers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load200ObjectScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseAndLoad200ObjectScene)->Unit(benchmark::kMicrosecond);
 

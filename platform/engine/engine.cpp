@@ -63,6 +63,7 @@ Engine::~Engine() {
   for (auto& obj : objects_)
     if (!obj->parent_) roots.push_back(obj.get());
   for (auto& r : roots) destroyNow(r.get());
+  animated_.clear();
   objects_.clear();
   if (prefs_) prefs_->close();
   std::erase(g_live, this);
@@ -204,6 +205,7 @@ void Engine::sweep() {
   for (auto& obj : objects_)
     if (!obj->destroyed_)
       std::erase_if(obj->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+  std::erase_if(animated_, [](const GameObject* o) { return o->destroyed_; });
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
@@ -271,8 +273,8 @@ void Engine::frame(double unscaledSeconds) {
   pointerEvents();
   each(updaters_, [](Component& c) { c.update(); });
 
-  for (auto& obj : objects_)
-    if (obj->animator && obj->activeInHierarchy_) animate(*obj);
+  for (size_t i = 0; i < animated_.size(); ++i)
+    if (GameObject* obj = animated_[i]; !obj->destroyed_ && obj->animator && obj->activeInHierarchy_) animate(*obj);
   runTimers();
   each(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
 

@@ -239,6 +239,8 @@ private:
 
   EngineOptions options_;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  // The objects with an animator, in creation order: the frame's animation walks these, not every object.
+  std::vector<GameObject*> animated_;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStart_;
   // Components by the per-frame calls their class overrides.

@@ -53,6 +53,7 @@ GameObject* Engine::build(const ObjectTemplate& t, GameObject* parent,
     a->journal = &journal_;
     a->bindTracks();
     obj->animator = std::move(a);
+    animated_.push_back(obj);
   }
   for (const SoundDesc& s : t.sounds) {
     auto src = std::make_unique<AudioSource>();
