@@ -271,8 +271,10 @@ private:
                                   ev.window.windowID == windowId_))
         open = false;
       if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F11) {
-        bool full = SDL_GetWindowFlags(video_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(video_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // The choice is kept in the settings file, so the next start opens the same way.
+        Settings& settings = engine_.settings();
+        settings.set("fullscreen", settings.getBool("fullscreen", false) ? "false" : "true");
+        if (std::string why; !settings.path().empty() && !settings.save(why)) log::warn("settings: " + why);
       }
       if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F12) shot = true;
       events_.clear();
@@ -288,6 +290,11 @@ private:
   void draw(int winW, int winH, int& fbW, int& fbH) {
     SDL_GL_GetDrawableSize(video_.window, &fbW, &fbH);
     renderer_.setReducedMotion(engine_.settings().getBool("reduced_motion", false));
+    // The "fullscreen" setting is followed as it changes, from F11 or from an options screen.
+    if (bool full = engine_.settings().getBool("fullscreen", false); full != fullscreen_) {
+      fullscreen_ = full;
+      SDL_SetWindowFullscreen(video_.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
     renderer_.draw(engine_, fbW, fbH);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -330,6 +337,7 @@ private:
 
   RunOptions& o_;
   Video& video_;
+  bool fullscreen_ = false;  // what the window was last set to
   Engine& engine_;
   UiView& ui_;
   SceneRenderer& renderer_;

@@ -172,6 +172,19 @@ TEST_F(WindowTest, ScreenshotShowsTheShapesParticlesAndLabels) {
   EXPECT_EQ(p.count(0, 0, kW, 50, white), 0);
 }
 
+// The "fullscreen" setting opens the game over the whole screen; without it the window keeps its size.
+TEST_F(WindowTest, TheFullscreenSettingFillsTheScreen) {
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full);
+    write("none.ini", std::string("# display\nfullscreen = ") + (full ? "true" : "false") + "\n");
+    Outcome r = window("--scene fixture --screen 640x360 --frames 5 --screenshot " + (dir / "shot.png").string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    Picture p = picture("shot.png");
+    EXPECT_EQ(p.w, full ? 1280 : 640);
+    EXPECT_EQ(p.h, full ? 720 : 360);
+  }
+}
+
 TEST_F(WindowTest, MouseClicksAndAHeldTouchPressButtons) {
   // Pixels with y growing upward. Hello's centre: (440, 460); Locked: (840, 460); the steering
   // button: (1160, 100), 40 pixels in from the bottom-right corner; the slider runs from x 440 to 840
