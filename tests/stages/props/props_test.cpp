@@ -6,6 +6,7 @@
 #include "core/clock/timer8.h"
 #include "core/shared/players.h"
 #include "stages/props/betterjump.h"
+#include "stages/props/isgrounded.h"
 #include "stages/props/jumppad.h"
 #include "stages/props/jumppad1.h"
 #include "stages/props/lowertrigger.h"
@@ -131,12 +132,15 @@ struct FallCase {
 class FallShaping : public DuelWorld, public ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(FallShaping, AddsTheRunnerJumpWhileFalling) {
-  load(R"({"name": "Ball", "collider": {"type": "sphere"}, "body": {"mass": 1},
-           "components": [{"component": "betterjump"}]})");
-  shared::ball::jump = GetParam().runnerJump;
-  obj("Ball")->body->setVelocity({0, GetParam().vy, 0});
-  e.runFrames(1, 50);
-  EXPECT_NEAR(obj("Ball")->body->velocity().y, GetParam().expected, 1e-4);
+  for (const char* twin : {"betterjump", "betterjumpp2"}) {
+    SCOPED_TRACE(twin);
+    load(R"({"name": "Ball", "collider": {"type": "sphere"}, "body": {"mass": 1},
+             "components": [{"component": ")" + std::string(twin) + R"("}]})");
+    shared::ball::jump = GetParam().runnerJump;
+    obj("Ball")->body->setVelocity({0, GetParam().vy, 0});
+    e.runFrames(1, 50);
+    EXPECT_NEAR(obj("Ball")->body->velocity().y, GetParam().expected, 1e-4);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Props, FallShaping, ::testing::Values(
@@ -144,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(Props, FallShaping, ::testing::Values(
     FallCase{"RisingIsLeftAlone", {0, 2, 0}, 2, 2},
     FallCase{"NoRunnerYetChangesNothing", {0, 0, 0}, -2, -2}),
     [](const ::testing::TestParamInfo<FallCase>& i) { return i.param.name; });
+
+TEST_F(DuelWorld, GroundFlagHoldsWhileItsObjectTouchesSomethingSolid) {
+  // Under the scenes' own gravity, not the zero gravity of the duel fixture.
+  e.addScene("scene7", R"({"objects": [
+    {"name": "Ball", "position": [0, 3, 0], "collider": {"type": "sphere"}, "body": {"mass": 1},
+     "components": [{"component": "isgrounded"}]},
+    {"name": "Floor", "collider": {"type": "box"}}]})");
+  ASSERT_TRUE(e.loadNow(7));
+  e.runFrames(5, 50);
+  EXPECT_FALSE(isgrounded::isGrounded) << "falling";
+  e.runFrames(200, 50);
+  EXPECT_TRUE(isgrounded::isGrounded) << "resting on the floor";
+  obj("Ball")->body->setVelocity({0, 20, 0});
+  e.runFrames(10, 50);
+  EXPECT_FALSE(isgrounded::isGrounded) << "jumped off";
+}
 
 struct FinishCase {
   const char* name;
