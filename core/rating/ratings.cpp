@@ -32,8 +32,11 @@ Task ratings::light(int count, int withSound, bool waitAfter) {
   for (int i = 0; i < count; ++i) {
     if (i > 0) co_await wait(starGap);
     show(stars[i].get());
-    if (i < withSound)
+    // The panel starts a run every frame while it rates; each star sounds once, not once per run.
+    if (i < withSound && !(sounded & (1u << i))) {
+      sounded |= 1u << i;
       if (AudioSource* s = audioscript::starscollected.get()) s->play();
+    }
   }
   if (waitAfter) co_await wait(starGap);
 }

@@ -32,6 +32,7 @@ public:
   static int starsFor(int hearts, int seconds);
 
 private:
+  unsigned sounded = 0;  // the stars whose sound has played, one bit each
   Task light(int count, int withSound, bool waitAfter);
 };
 

@@ -68,12 +68,15 @@ TEST_F(RatingTest, FiveStarsLightOverOnePointSixSecondsWithThreeSounds) {
   EXPECT_EQ(starSounds(), 3);
 }
 
-TEST_F(RatingTest, WhileTheValuesHoldEveryFrameStartsAnotherRun) {
+// Every frame starts another run, but a star sounds once however many runs light it.
+TEST_F(RatingTest, WhileTheValuesHoldEveryFrameStartsAnotherRunButEachStarSoundsOnce) {
   hearts::health = 3;
   Timermobile::timeLeft = 52;
   e.runFrames(10);
-  EXPECT_EQ(starSounds(), 10);
+  EXPECT_EQ(starSounds(), 1);
   EXPECT_EQ(e.find("Panel")->get<ratings>()->runningCoroutines("waiter5"), 10);
+  e.runFrames(120);
+  EXPECT_EQ(starSounds(), 3);
 }
 
 TEST_F(RatingTest, StarsLitAfterTwoSeconds) {
