@@ -10,14 +10,17 @@ namespace arcade {
 void chestopen::onTriggerEnter(GameObject& other) {
   if (other.tag == "Player" && chestkey == 1) {
     minigamesmovement::onehit = false;
-    open();
+    open(1);
   } else if (other.tag == "Player2" && chestkey == 2) {
-    open();
+    open(2);
   }
 }
 
-void chestopen::open() {
+void chestopen::open(int player) {
   if (AudioSource* s = audioscript::boxopened.get()) s->play();
+  // The panel names who won, and the key's label, whose key is gone, no longer stands over it.
+  if (GameObject* text = winnerText.get()) setText(text, player == 1 ? "PLAYER 1 WINS!" : "PLAYER 2 WINS!");
+  hide(keyLabel.get());
   minigamesmovement::input = false;
   p2Mainscript::input = false;
   startCoroutine("waiter");
@@ -30,6 +33,8 @@ Task chestopen::waiter() {
 
 ARCADE_COMPONENT(chestopen) {
   c.field("ratingspanel", &chestopen::ratingspanel);
+  c.field("winnerText", &chestopen::winnerText);
+  c.field("keyLabel", &chestopen::keyLabel);
   c.sequence("waiter", &chestopen::waiter);
   c.global("chestkey", &chestopen::chestkey);
 }

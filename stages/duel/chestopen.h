@@ -10,6 +10,8 @@ public:
   static inline int chestkey = 0;  // the key's owner: 0 nobody, 1 player 1, 2 player 2
 
   Ref<GameObject> ratingspanel;  // the end-of-stage panel, hidden until the chest opens
+  Ref<GameObject> winnerText;    // optional: the text that names the winner when the chest opens
+  Ref<GameObject> keyLabel;      // optional: the key's label, hidden when the chest opens
 
   void start() override { chestkey = 0; }
   void onTriggerEnter(GameObject& other) override;
@@ -17,7 +19,7 @@ public:
   Task waiter();
 
 private:
-  void open();
+  void open(int player);
 };
 
 }  // namespace arcade

@@ -145,8 +145,10 @@ TEST_F(DuelWorld, PlayerTwoWalksOnHAndFTurningOnTheFirstFrame) {
 
 constexpr const char* kKeyAndChest = R"(,
   {"name": "Key", "components": [{"component": "keyscript"}]},
-  {"name": "Panel", "active": false},
-  {"name": "Chest", "components": [{"component": "chestopen", "ratingspanel": "Panel"}]},
+  {"name": "Panel", "active": false, "ui": {"kind": "text", "text": "STAGE CLEAR!"}},
+  {"name": "KeyLabel", "ui": {"kind": "text3d", "text": "KEY"}},
+  {"name": "Chest", "components": [{"component": "chestopen", "ratingspanel": "Panel", "winnerText": "Panel",
+    "keyLabel": "KeyLabel"}]},
   {"name": "Start"}, {"name": "AfterKey", "position": [5, 0, 0]},
   {"name": "Spikes", "components": [{"component": "collisionsmobile2", "player": "One", "player2": "Two",
     "point": "Start", "point1": "AfterKey"}]})";
@@ -180,6 +182,8 @@ TEST_P(KeyAndChest, OnlyTheKeysOwnerOpensTheChest) {
   EXPECT_FALSE(obj("Panel")->activeSelf());
   e.runFrames(2);
   EXPECT_TRUE(obj("Panel")->activeSelf()) << "the rating panel 0.1 s later";
+  EXPECT_EQ(obj("Panel")->ui->text, GetParam().owner == 1 ? "PLAYER 1 WINS!" : "PLAYER 2 WINS!");
+  EXPECT_EQ(e.find("KeyLabel"), nullptr) << "the key's label no longer stands over the panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Duel, KeyAndChest, ::testing::Values(
