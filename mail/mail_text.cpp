@@ -128,7 +128,7 @@ std::shared_ptr<const safefile::OpenedFile> openAttachment(const std::string& pa
   for (const std::string& file : ownFiles) {
     if (file.empty()) continue;
     const std::string mine = safefile::resolved(file);
-    // The store's companions ("-wal", "-shm", "-journal", ".lock", ".bad-1") hold the same data.
+    // The store's companions ("-wal", "-shm", "-journal", ".bad-1") hold the same data.
     if (real == mine || (real.rfind(mine, 0) == 0 && (real[mine.size()] == '-' || real[mine.size()] == '.'))) {
       why = shown + " " + own;
       return nullptr;

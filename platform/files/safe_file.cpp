@@ -89,7 +89,7 @@ struct FileId {
   ino_t ino;
 };
 
-// The files and the companions beside each ("<name>-wal", "<name>-shm", "<name>.lock", ...).
+// The files and the companions beside each ("<name>-wal", "<name>-shm", "<name>.bad-1", ...).
 std::vector<FileId> idsOf(const std::vector<std::string>& files) {
   std::vector<FileId> ids;
   struct stat st {};

@@ -56,7 +56,7 @@ private:
 
 struct SendRules {
   FileReader reader;
-  std::vector<std::string> neverSent;  // files never sent, with their companions ("<name>-wal", "<name>.lock")
+  std::vector<std::string> neverSent;  // files never sent, with their companions ("<name>-wal", "<name>.bad-1")
   std::string neverSentWhy;            // what is said of them, after the file's name
   std::uint64_t maxBytes = 0;
 };
