@@ -48,6 +48,7 @@ void destroy(Component* c) { engine().destroyComponent(c); }
 GameObject* mainCamera() { return engine().mainCamera(); }
 
 const Input& input() { return engine().input(); }
+KeyBindings& keyBindings() { return engine().bindings(); }
 void lockCursor(bool on) { engine().input().cursorLocked = on; }
 void setSliderValue(GameObject* slider, float value) { engine().setSlider(slider, value); }
 

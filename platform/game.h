@@ -20,6 +20,7 @@
 #include "platform/engine/replay_request.h"
 #include "platform/files/safe_file.h"  // safefile::: files named by players, read without blocking
 #include "platform/input/input.h"
+#include "platform/input/key_bindings.h"
 #include "platform/input/pad_keys.h"
 #include "platform/objects/camera.h"
 #include "platform/objects/object.h"
@@ -106,6 +107,8 @@ inline bool keyDown(Key k) { return input().keyDown(k); }
 inline bool keyUp(Key k) { return input().keyUp(k); }
 // "Horizontal", "Vertical" (-1..1) and the raw mouse movement "Mouse X", "Mouse Y".
 inline float axis(const std::string& name) { return input().axis(name); }
+// The game's rebindable actions on their keys (read at start from the settings "keys.<action>").
+KeyBindings& keyBindings();
 // A locked cursor stays at the window centre and only its movement is read.
 void lockCursor(bool on);
 inline bool cursorLocked() { return input().cursorLocked; }

@@ -26,6 +26,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
   if (!options_.settingsPath.empty()) settings_.load(options_.settingsPath);
   musicVolume_ = std::clamp(settings_.getInt("volume.music", 100), 0, 100) / 100.0f;
   effectsVolume_ = std::clamp(settings_.getInt("volume.effects", 100), 0, 100) / 100.0f;
+  readBindings();
   if (!options_.prefsPath.empty()) {
     // A refused store (another game or program holds it, or it cannot be written and the settings
     // say not to play on it) is the runner's to report, in one line.
@@ -68,6 +69,18 @@ Engine::~Engine() {
   if (prefs_) prefs_->close();
   std::erase(g_live, this);
   current_ = outer != this ? outer : g_live.empty() ? nullptr : g_live.back();
+}
+
+void Engine::readBindings() {
+  std::vector<Key> keys;
+  for (int i = 0; i < bindings_.count(); ++i) {
+    const std::string setting = std::string("keys.") + bindings_.action(i).name, text = settings_.get(setting);
+    const std::optional<Key> key = keyFromName(text);
+    if (!text.empty() && !key) log::warn("settings: " + setting + " = " + text + " is no key; it keeps its default");
+    keys.push_back(key.value_or(Key::Count));
+  }
+  for (const std::string& name : bindings_.assign(std::move(keys)))
+    log::warn("settings: keys." + name + " is a key another action or the game holds; it keeps its default");
 }
 
 // --- Objects --------------------------------------------------------------------------------

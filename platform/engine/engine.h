@@ -30,6 +30,7 @@
 #include "platform/sound/audio.h"
 #include "platform/objects/camera.h"
 #include "platform/input/input.h"
+#include "platform/input/key_bindings.h"
 #include "platform/base/job_result.h"
 #include "platform/records/journal.h"
 #include "platform/objects/object.h"
@@ -161,6 +162,8 @@ public:
   Input& input() { return input_; }
   Prefs& prefs() { return *prefs_; }
   Settings& settings() { return settings_; }
+  // The game's actions on their keys, read at start from the settings "keys.<action>".
+  KeyBindings& bindings() { return bindings_; }
   Advertising& ads() { return ads_; }
   RatingPrompt& rating() { return rating_; }
   PhysicsWorld& physics() { return *physics_; }
@@ -212,6 +215,7 @@ public:
   void dispatchCollision(GameObject& self, const Collision& c, int phase) { dispatchCollision(self, c, ContactPhase(phase)); }
 
 private:
+  void readBindings();
   GameObject* build(const ObjectTemplate& t, GameObject* parent, std::vector<std::pair<GameObject*, const ObjectTemplate*>>& made);
   void finishBuild(std::vector<std::pair<GameObject*, const ObjectTemplate*>>& made, const std::vector<GameObject*>& roots);
   void animate(GameObject& obj);
@@ -277,6 +281,7 @@ private:
   Input input_;
   std::unique_ptr<Prefs> prefs_;
   Settings settings_;
+  KeyBindings bindings_;
   Advertising ads_;
   RatingPrompt rating_;
   std::unique_ptr<PhysicsWorld> physics_;

@@ -59,6 +59,7 @@ void Gamepads::press(Pad& p, int source, bool down, std::vector<InputEvent>& out
   if (down == (held != p.held.end())) return;
   if (down) {
     std::vector<Key>& keys = p.held[source] = keysFor(source, menu_);
+    if (bindings_ && !menu_) keys = bindings_->following(keys);
     for (Key k : keys) out.push_back(InputEvent::keyDown(k));
   } else {
     for (Key k : held->second) out.push_back(InputEvent::keyUp(k));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/input/input.h"
+#include "platform/input/key_bindings.h"
 
 namespace arcade {
 
@@ -29,6 +30,8 @@ public:
   int count() const { return int(pads_.size()); }
   // Whether the screen is a menu; a button held meanwhile lets go of the keys it pressed.
   void setMenu(bool menu) { menu_ = menu; }
+  // While a stage plays, a button also presses the key each action it would press has moved to.
+  void setBindings(const KeyBindings* bindings) { bindings_ = bindings; }
 
   // The keys a button or a stick direction stands for (empty: the button is not used).
   static std::vector<Key> keysFor(int source, bool menu);
@@ -41,6 +44,7 @@ private:
   void press(Pad& p, int source, bool down, std::vector<InputEvent>& out);
   std::map<SDL_JoystickID, Pad> pads_;
   bool menu_ = false;
+  const KeyBindings* bindings_ = nullptr;
 };
 
 }  // namespace arcade

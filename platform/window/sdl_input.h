@@ -24,6 +24,7 @@ public:
   int gamepads() const { return pads_.count(); }
   // Whether the screen is a menu, where a pad's buttons are the focus keys (Gamepads::setMenu).
   void setMenu(bool menu) { pads_.setMenu(menu); }
+  void setBindings(const KeyBindings* bindings) { pads_.setBindings(bindings); }
 
 private:
   Gamepads pads_;  // game controllers: their buttons and sticks arrive as keys

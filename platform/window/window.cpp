@@ -310,6 +310,7 @@ private:
     ui_.setDisplayDpi(displayDpi(video_.window, winW, fbW));
     ui_.draw(engine_, float(winW), float(winH));
     input_.setMenu(ui_.menu());
+    input_.setBindings(&engine_.bindings());
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   }

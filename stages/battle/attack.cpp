@@ -1,5 +1,6 @@
 // attack: W against the weakest enemy army.
 #include "stages/battle/attack.h"
+#include "core/controls/controls.h"
 
 #include "stages/battle/enemytroopscounter.h"
 #include "stages/battle/troopscounter.h"
@@ -7,7 +8,7 @@
 namespace arcade {
 
 void attack::update() {
-  if (keyDown(Key::W)) battle();
+  if (controls::pressed(controls::Action::Attack)) battle();
 }
 
 void attack::battle() { battleAgainst<enemytroopscounter>(); }

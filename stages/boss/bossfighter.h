@@ -43,7 +43,7 @@ public:
   void update() override {
     if (input) {
       this->eachHeld([this](int d) { this->walk(float(d) * speed); });
-      if (keyDown(Key::W) && this->isGrounded) this->jumpNow();
+      if (controls::pressed(controls::Action::Jump) && this->isGrounded) this->jumpNow();
     }
     stage::winWhenTheClockShows(kWinClock);
   }

@@ -1,5 +1,6 @@
 // minigamesmovement: player 1's frame.
 #include "stages/duel/minigamesmovement.h"
+#include "core/controls/controls.h"
 
 #include "stages/duel/p2Mainscript.h"
 
@@ -14,9 +15,9 @@ void minigamesmovement::start() {
 
 void minigamesmovement::update() {
   if (input) eachHeld([this](int d) { command(d); });
-  if (keyDown(Key::W) || keyDown(Key::Up)) jumpIfGrounded();
-  if (keyDown(Key::A) || keyDown(Key::Left)) turnLeft();
-  if (keyDown(Key::D) || keyDown(Key::Right)) turnRight();
+  if (controls::pressed(controls::Action::Jump) || keyDown(Key::Up)) jumpIfGrounded();
+  if (controls::pressed(controls::Action::WalkLeft) || keyDown(Key::Left)) turnLeft();
+  if (controls::pressed(controls::Action::WalkRight) || keyDown(Key::Right)) turnRight();
 }
 
 ARCADE_COMPONENT(minigamesmovement) {

@@ -1,5 +1,6 @@
 // p2Mainscript: player 2's frame.
 #include "stages/duel/p2Mainscript.h"
+#include "core/controls/controls.h"
 
 namespace arcade {
 
@@ -11,12 +12,12 @@ void p2Mainscript::start() {
 void p2Mainscript::update() {
   touchSteps();
   if (arcade::input().buttonDown("Jump")) jumpIfGrounded();
-  if (key(Key::H) && input) command(+1);
-  if (key(Key::F) && input) command(-1);
-  if (keyDown(Key::T)) jumpIfGrounded();
+  if (controls::held(controls::Action::P2Right) && input) command(+1);
+  if (controls::held(controls::Action::P2Left) && input) command(-1);
+  if (controls::pressed(controls::Action::P2Jump)) jumpIfGrounded();
   winOnTheClock();
-  if (keyDown(Key::F)) turnLeft();
-  if (keyDown(Key::H)) turnRight();
+  if (controls::pressed(controls::Action::P2Left)) turnLeft();
+  if (controls::pressed(controls::Action::P2Right)) turnRight();
 }
 
 ARCADE_COMPONENT(p2Mainscript) {

@@ -1,5 +1,6 @@
 // twoDmovement: the mini-game walker's frame.
 #include "stages/duel/twoDmovement.h"
+#include "core/controls/controls.h"
 
 #include "stages/duel/minigamesmovement.h"
 #include "stages/duel/p2Mainscript.h"
@@ -14,12 +15,12 @@ void twoDmovement::start() {
 void twoDmovement::update() {
   touchSteps();
   if (arcade::input().buttonDown("Jump")) jumpIfGrounded();
-  if (key(Key::D) && input) command(+1);
-  if (key(Key::A) && input) command(-1);
-  if (keyDown(Key::W) || keyDown(Key::Up)) jumpIfGrounded();
+  if (controls::held(controls::Action::WalkRight) && input) command(+1);
+  if (controls::held(controls::Action::WalkLeft) && input) command(-1);
+  if (controls::pressed(controls::Action::Jump) || keyDown(Key::Up)) jumpIfGrounded();
   winOnTheClock();
-  if (keyDown(Key::A) || keyDown(Key::Left)) turnLeft();
-  if (keyDown(Key::D) || keyDown(Key::Right)) turnRight();
+  if (controls::pressed(controls::Action::WalkLeft) || keyDown(Key::Left)) turnLeft();
+  if (controls::pressed(controls::Action::WalkRight) || keyDown(Key::Right)) turnRight();
 }
 
 ARCADE_COMPONENT(twoDmovement) {

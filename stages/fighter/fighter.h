@@ -68,7 +68,7 @@ public:
       this->walk(Fields::speed);
       this->eachHeld([this](int d) { this->walk(d > 0 ? Self::speed2 : Self::speed3); });
     }
-    if (keyDown(Key::W) && this->isGrounded) this->jumpNow();
+    if (controls::pressed(controls::Action::Jump) && this->isGrounded) this->jumpNow();
   }
 
 protected:

@@ -1,5 +1,6 @@
 // ball: the walker's controls.
 #include "stages/runner/ball.h"
+#include "core/controls/controls.h"
 
 namespace arcade {
 
@@ -16,9 +17,9 @@ void ball::start() {
 void ball::update() {
   gameObject()->setEulerAngles({0, 90, 0});
   if (!input) return;
-  if (key(Key::D)) walk(speed);
-  if (key(Key::A)) walk(-speed);
-  if (keyDown(Key::W) && isGrounded) jumpNow();
+  if (controls::held(controls::Action::WalkRight)) walk(speed);
+  if (controls::held(controls::Action::WalkLeft)) walk(-speed);
+  if (controls::pressed(controls::Action::Jump) && isGrounded) jumpNow();
 }
 
 ARCADE_COMPONENT(ball) {

@@ -1,5 +1,6 @@
 // ball2: the rolling ball's controls.
 #include "stages/runner/ball2.h"
+#include "core/controls/controls.h"
 
 namespace arcade {
 
@@ -15,9 +16,9 @@ void ball2::update() {
   if (keyUp(Key::S)) Rollspeed = rollSpeed;
   step({0, 0, deltaTime() * Rollspeed});
   gameObject()->setEulerAngles({0, 0, 0});
-  if (key(Key::D)) walk(speed);
-  if (key(Key::A)) walk(-speed);
-  if (keyDown(Key::W) && isGrounded) jumpNow();
+  if (controls::held(controls::Action::WalkRight)) walk(speed);
+  if (controls::held(controls::Action::WalkLeft)) walk(-speed);
+  if (controls::pressed(controls::Action::Jump) && isGrounded) jumpNow();
 }
 
 ARCADE_COMPONENT(ball2) {

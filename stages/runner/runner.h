@@ -3,8 +3,9 @@
 // speed-up zones and the finish line work on its class-wide fields. Footing (any contact, from its
 // first step) and jump are the stage kit's. Each runner class supplies:
 //
-//   keyJump    W jumps, from the ground only (otherwise the on-screen `jumpp` jumps, even in the air)
+//   keyJump    the jump key (W) jumps, from the ground only (otherwise the on-screen `jumpp` jumps, even in the air)
 #pragma once
+#include "core/controls/controls.h"
 #include "platform/game.h"
 #include "stages/kit/controller.h"
 
@@ -35,7 +36,7 @@ public:
     this->gameObject()->setEulerAngles({0, 90, 0});
     this->gameObject()->translate({0, 0, deltaTime() * speed});
     if constexpr (Self::keyJump) {
-      if (keyDown(Key::W) && this->isGrounded) this->jumpNow();
+      if (controls::pressed(controls::Action::Jump) && this->isGrounded) this->jumpNow();
     }
     this->playState(isHit ? "hit" : this->isGrounded ? "running" : "jumping");
   }

@@ -23,8 +23,8 @@ void bombstage5::update() {
     float steer = 0;
     eachHeld([&steer](int d) { steer += float(d) * kSteer; });
     if (steer != 0) self->translate({steer * dt, 0, 0});
-    if (keyDown(Key::W)) upShiftWithSmoke();
-    if (keyDown(Key::S)) shift(-1);
+    if (controls::pressed(controls::Action::GearUp)) upShiftWithSmoke();
+    if (controls::pressed(controls::Action::GearDown)) shift(-1);
   }
   if (keyDown(Key::R)) loadSceneAsync(activeSceneIndex());
 }

@@ -10,7 +10,7 @@
 
 namespace arcade {
 
-class bombstage5 : public kit::heldbuttons<> {
+class bombstage5 : public kit::heldbuttons<Component, controls::Action::SteerLeft, controls::Action::SteerRight> {
 public:
   static inline bool input = true;  // its input gate
   static inline const Gate inputGate{input, ShutBy::Countdown};

@@ -7,7 +7,7 @@
 
 namespace arcade {
 
-class carstage6 : public kit::heldbuttons<> {
+class carstage6 : public kit::heldbuttons<Component, controls::Action::SteerLeft, controls::Action::SteerRight> {
 public:
   static inline float speed = 3;
   static inline bool input = true;
