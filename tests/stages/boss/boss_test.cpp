@@ -11,6 +11,7 @@
 #include "platform/game.h"
 #include "stages/boss/bombboss.h"
 #include "stages/boss/bombboss1.h"
+#include "stages/boss/helibomb.h"
 #include "stages/boss/helifire.h"
 #include "stages/boss/missleattack.h"
 #include "stages/boss/randomanimation.h"
@@ -242,6 +243,41 @@ TEST_F(BossTest, VolleyAfterHelifirestopStillComesThenTheGunsPause) {
   e.runFrames(60);
   EXPECT_EQ(volleys(), 0);
   EXPECT_EQ(helifire::timeLeft, 50);
+}
+
+// The bomb runs once a second here: none while the guns fire or while the helicopter is low in a dive;
+// with the guns jammed the mark shows where the fighter stood when the run began, and the bomb falls
+// straight onto it from the helicopter's height.
+TEST_F(BossTest, JammedGunsBringBombsOntoWhereTheFighterStood) {
+  load(bossScene(kStages[1], R"(, {"name": "Chopper", "position": [0, 6, 0], "components": [{"component": "helifire"}]},
+    {"name": "Mark", "position": [0, 0.02, 0]},
+    {"name": "Bomb", "components": [{"component": "helibomb", "player": "Fighter", "helicopter": "Chopper",
+      "mark": "Mark", "every": 1, "warn": 0.5, "fall": 0.5}]})"));
+  GameObject* bomb = e.find("Bomb");
+  GameObject* mark = nullptr;  // hidden, so not found by name
+  for (auto& o : e.objects()) mark = o->name == "Mark" ? o.get() : mark;
+  ASSERT_NE(mark, nullptr);
+  GameObject* chopper = e.find("Chopper");
+  e.runFrames(100);
+  EXPECT_FALSE(mark->activeSelf()) << "the guns still fire";
+  EXPECT_FLOAT_EQ(bomb->position().y, 6) << "it rides in the helicopter";
+
+  chopper->get<helifire>()->helifirestop();
+  ASSERT_TRUE(helibomb::gunsJammed());
+  e.runFrames(30);  // the run of the 2nd second is aimed
+  EXPECT_TRUE(mark->activeSelf());
+  EXPECT_FLOAT_EQ(mark->position().x, 5);
+  fighter->setPosition({-3, 1, 0});  // the fighter steps away; the bomb keeps its aim
+  e.runFrames(45);
+  EXPECT_FLOAT_EQ(bomb->position().x, 5);
+  EXPECT_LT(bomb->position().y, 6);
+  e.runFrames(10);
+  EXPECT_NEAR(bomb->position().y, 0.3f, 1e-4) << "on the ground";
+  EXPECT_FALSE(mark->activeSelf());
+
+  chopper->setPosition({0, 2, 0});  // diving
+  e.runFrames(120);
+  EXPECT_FALSE(mark->activeSelf()) << "no drop from a dive";
 }
 
 TEST_F(BossTest, MissileAttackGivesTheClockBonusOnce) {

@@ -1,9 +1,12 @@
-// The mini-games, played from their start twice: by an input script that plays them (the next scene of
-// the chain follows, no heart lost) and by no input at all (the rolling boulders take the three hearts
-// and the countdown runs out onto the title, before the clock mark that would have won the stage).
+// The stages and mini-games whose rules let them be lost, played from their start twice: by an input
+// script that plays them (the next scene of the chain follows, no heart lost) and left alone (their
+// threat takes the three hearts and the countdown runs out onto the title, before the clock mark that
+// would have won the stage).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,8 @@ struct Scene {
   const char* playScript;  // under tests/stages/
   int frames;              // enough for the win and its hand-over
   int next;                // the build index a win loads
+  const char* threat = "Boulder";                 // the objects whose hits are counted (their "hit" sound)
+  const char* idleScript = "minigames/idle.txt";  // left alone: no input, or only what sets the stage up
 };
 
 // 40 s: a loss and its 10-second countdown fit; a survived clock mark would load the next scene first
@@ -35,11 +40,14 @@ protected:
     for (auto& l : dump["scene_loads"]) in.push_back(l["index"]);
     return in;
   }
-  // The boulder hits heard, each marked by the boulder's own sound.
+  // The threat's hits heard, each marked by its own "hit" sound (a hit that plays it twice counts once).
   static int hits(const nlohmann::json& dump) {
-    int n = 0;
-    for (auto& s : dump["sounds"]) n += s["object"].get<std::string>().starts_with("Boulder") && s["clip"] == "hit";
-    return n;
+    std::set<std::pair<int, std::string>> heard;  // frame, object
+    for (auto& s : dump["sounds"]) {
+      const std::string object = s["object"];
+      if (object.starts_with(GetParam().threat) && s["clip"] == "hit") heard.insert({s["frame"].get<int>(), object});
+    }
+    return int(heard.size());
   }
   test::HeadlessRun run;
 };
@@ -53,7 +61,7 @@ TEST_P(PlayedOrIdle, PlayingWinsWithEveryHeart) {
 }
 
 TEST_P(PlayedOrIdle, IdlingLosesEveryHeartBeforeTheClockMark) {
-  nlohmann::json d = play("minigames/idle.txt", kIdleFrames);
+  nlohmann::json d = play(GetParam().idleScript, kIdleFrames);
   ASSERT_TRUE(d.is_object());
   EXPECT_EQ(loads(d), (std::vector<int>{GetParam().index, 0})) << "the countdown ran out onto the title";
   EXPECT_GE(hits(d), 3);
@@ -61,6 +69,7 @@ TEST_P(PlayedOrIdle, IdlingLosesEveryHeartBeforeTheClockMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MiniGames, PlayedOrIdle, ::testing::Values(
+    Scene{8, "boss/stage7_jammed_win.txt", 3960, 9, "Bomb", "boss/stage7_jammed_idle.txt"},
     Scene{14, "duel/minigame1_win.txt", 760, 15},
     Scene{17, "runner/minigame4_win.txt", 2400, 18},
     Scene{18, "runner/minigame5_win.txt", 2400, 19},
