@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/rotation.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/headless_run.h"
 
@@ -52,6 +53,54 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PlayerModel, ::testing::Values(
     Controller{2, "Fighter"}, Controller{6, "Fighter"}, Controller{8, "Fighter"},
     Controller{10, "Fighter"}, Controller{14, "Fighter"}, Controller{14, "Fighter2"}, Controller{15, "Runner"},
     Controller{21, "Walker"}),
+    [](const ::testing::TestParamInfo<Controller>& i) {
+      return "BuildIndex" + std::to_string(i.param.scene) + "_" + i.param.name;
+    });
+
+class JumpPose : public ::testing::TestWithParam<Controller> {};
+
+// How far a joint of the drawn figure is bent from its rest, in degrees.
+float bent(GameObject* model, const char* limb, const char* joint) {
+  GameObject* l = model->findChild(limb);
+  GameObject* j = l ? l->findChild(joint) : nullptr;
+  EXPECT_NE(j, nullptr) << limb << "/" << joint;
+  return j ? angleBetween(j->localRotation(), Quat{}) : 0;
+}
+
+// Lifted off its floor, the figure tucks its legs and raises an arm while it falls, and stands
+// straight again once it has landed; a recoil played in the air is not bent over; the pose turns
+// joints inside the drawn model only, so where the controller falls and lands is the rules' alone.
+TEST_P(JumpPose, OffTheGroundTheFigureTucks) {
+  Engine e(test::gameScenes());
+  ASSERT_TRUE(e.loadBuildList());
+  ASSERT_TRUE(e.loadNow(GetParam().scene));
+  e.runFrames(60);
+  GameObject* player = e.findAny(GetParam().name);
+  ASSERT_NE(player, nullptr);
+  GameObject* model = player->findChild("Model");
+  ASSERT_NE(model, nullptr);
+  EXPECT_LT(bent(model, "LegNear", "Tuck"), 1.0f) << "standing";
+  const Vec3 ground = player->position();
+
+  player->setPosition(ground + Vec3{0, 2.5f, 0});
+  e.runFrames(8);
+  EXPECT_GT(bent(model, "LegNear", "Tuck"), 45.0f) << "falling: the near leg tucks";
+  EXPECT_GT(bent(model, "ArmNear", "Reach"), 90.0f) << "falling: the near arm reaches up";
+  EXPECT_GT(player->position().y, ground.y + 0.5f) << "still in the air";
+
+  e.runFrames(120);
+  EXPECT_NEAR(player->position().y, ground.y, 0.05f) << "landed where it stood";
+  EXPECT_LT(bent(model, "LegNear", "Tuck"), 1.0f) << "landed: straight again";
+  EXPECT_LT(bent(model, "ArmFar", "Reach"), 1.0f);
+
+  player->setPosition(ground + Vec3{0, 2.5f, 0});
+  player->animator->play("damage");
+  e.runFrames(8);
+  EXPECT_LT(bent(model, "LegNear", "Tuck"), 1.0f) << "a recoil in the air keeps its own pose";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, JumpPose, ::testing::Values(
+    Controller{2, "Fighter"}, Controller{10, "Fighter"}, Controller{14, "Fighter"}, Controller{14, "Fighter2"}),
     [](const ::testing::TestParamInfo<Controller>& i) {
       return "BuildIndex" + std::to_string(i.param.scene) + "_" + i.param.name;
     });
