@@ -32,7 +32,10 @@ void Arrangement::add(const GameObject& obj) {
     const UIElement& ui = *obj.ui;
     ScreenRect r = layoutRect(ui, w_, h_);
     bool solid = !ui.stacks && !ui.stretch;
-    items_.push_back({&obj, &ui, r, s_, int(ui.anchor), solid, ui.kind == UIKind::Button, inside(r, w_, h_)});
+    // An element with an upright place of its own keeps it: the steps that adapt a landscape layout
+    // leave it where the scene put it.
+    const int group = placedUpright(ui, w_, h_) ? kUpright : int(ui.anchor);
+    items_.push_back({&obj, &ui, r, textScale(ui, w_, h_), group, solid, ui.kind == UIKind::Button, inside(r, w_, h_)});
     rects_.push_back(r);
 }
 
@@ -61,7 +64,7 @@ void Arrangement::foldTopBar(float minPx) {
   if (h_ <= w_) return;
   float bar = 0;  // the bar's height in reference pixels
   for (const Item& it : items_)
-    if (it.ui->stretch && isTop(it.ui->anchor) && it.ui->offset.y == 0) bar = std::max(bar, it.ui->size.y);
+    if (it.group != kUpright && it.ui->stretch && isTop(it.ui->anchor) && it.ui->offset.y == 0) bar = std::max(bar, it.ui->size.y);
   if (bar <= 0) return;
   // The bar's left-anchored elements make the upper row and its right-anchored ones the lower; its
   // centred ones (the clock) join whichever row lets both rows take the larger scale.
@@ -69,7 +72,7 @@ void Arrangement::foldTopBar(float minPx) {
   std::vector<ScreenRect> ref(items_.size());
   for (size_t i = 0; i < items_.size(); ++i) {
     const UIElement& ui = *items_[i].ui;
-    if (!isTop(ui.anchor) || ui.stretch) continue;
+    if (!isTop(ui.anchor) || ui.stretch || items_[i].group == kUpright) continue;
     ScreenRect r = layoutRect(ui, kUiReferenceWidth, kUiReferenceHeight);
     if (r.y < -0.5f || r.y + r.h > bar + 0.5f) continue;
     ref[i] = r;
@@ -93,16 +96,50 @@ void Arrangement::foldTopBar(float minPx) {
     return std::min(w_ / (maxLeft + rightMargin), w_ / (kUiReferenceWidth - minRight + leftMargin));
   };
   const int centred = fit(1) >= fit(0) ? 1 : 0;
-  float k = fit(centred);
-  for (int& r : row)
-    if (r == 2) r = centred;
-  k = std::min(k, 0.1f * h_ / bar);  // the two rows take at most a fifth of the height
+  float k = std::min(fit(centred), 0.1f * h_ / bar);  // the two rows take at most a fifth of the height
+  // Where two rows would read smaller than the bar does on the window turned, the centred elements
+  // take a row of their own between them, if that reads larger (three rows: at most a fifth too).
+  bool three = false;
+  if (k < uprightScale(w_, h_) - 0.001f) {
+    float cMin = kUiReferenceWidth, cMax = 0, lMax = 0, rMin = kUiReferenceWidth, lMargin = kUiReferenceWidth, rMargin = kUiReferenceWidth;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (row[i] < 0) continue;
+      const ScreenRect& r = ref[i];
+      lMargin = std::min(lMargin, r.x);
+      rMargin = std::min(rMargin, kUiReferenceWidth - r.x - r.w);
+      if (row[i] == 2) cMin = std::min(cMin, r.x), cMax = std::max(cMax, r.x + r.w);
+      else if (row[i] == 0) lMax = std::max(lMax, r.x + r.w);
+      else rMin = std::min(rMin, r.x);
+    }
+    if (cMax > cMin) {
+      const float k3 = std::min({w_ / (lMax + rMargin), w_ / (kUiReferenceWidth - rMin + lMargin), w_ / (cMax - cMin + lMargin + rMargin),
+                                 0.2f * h_ / (3 * bar), uprightScale(w_, h_)});
+      if (k3 > k) k = k3, three = true;
+    }
+  }
+  if (!three)
+    for (int& r : row)
+      if (r == 2) r = centred;
   if (k <= s_ * 1.05f) return;
-  // A row holding a button is tall enough for it to grow to a finger's size.
-  bool buttons = false;
-  for (size_t i = 0; i < items_.size(); ++i) buttons = buttons || (row[i] >= 0 && items_[i].button);
+  // A row holding a button is tall enough for it to grow to a finger's size; with three rows, the
+  // others keep the bar's own height.
+  bool buttons = false, rowButtons[3] = {false, false, false};
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (row[i] >= 0 && items_[i].button) buttons = rowButtons[row[i]] = true;
   const float rowH = std::max(bar * k, buttons && minPx > 0 ? minPx + 8 * k : 0), inRow = (rowH - bar * k) / 2;
-  const float drop = 2 * rowH - bar * s_;  // how much further down the bar now ends
+  float rowTop[3] = {0, rowH, 2 * rowH}, rowIn[3] = {inRow, inRow, inRow}, barH = 2 * rowH;
+  if (three) {
+    // Top to bottom: the left elements, the centred ones, the right ones.
+    float y = 0;
+    for (int r : {0, 2, 1}) {
+      const float hr = std::max(bar * k, rowButtons[r] && minPx > 0 ? minPx + 8 * k : 0);
+      rowTop[r] = y;
+      rowIn[r] = (hr - bar * k) / 2;
+      y += hr;
+    }
+    barH = y;
+  }
+  const float drop = barH - bar * s_;  // how much further down the bar now ends
   // The row with room to spare spreads its elements apart (their sizes stay), so a button among
   // labels has room to grow.
   float spread[2] = {w_, w_}, leftMargin = kUiReferenceWidth, rightMargin = kUiReferenceWidth;
@@ -121,17 +158,18 @@ void Arrangement::foldTopBar(float minPx) {
   std::vector<char> changed(items_.size(), 0);
   for (size_t i = 0; i < items_.size(); ++i) {
     const UIElement& ui = *items_[i].ui;
-    if (!isTop(ui.anchor)) continue;
+    if (!isTop(ui.anchor) || items_[i].group == kUpright) continue;
     changed[i] = 1;
     const ScreenRect& r = ref[i];
-    if (row[i] == 0) cand[i] = {r.x * spread[0], inRow + r.y * k, r.w * k, r.h * k};
-    else if (row[i] == 1) cand[i] = {w_ - (kUiReferenceWidth - r.x) * spread[1], rowH + inRow + r.y * k, r.w * k, r.h * k};
-    else if (ui.stretch && ui.offset.y == 0) cand[i].h = 2 * rowH;
+    if (row[i] == 0) cand[i] = {r.x * spread[0], rowTop[0] + rowIn[0] + r.y * k, r.w * k, r.h * k};
+    else if (row[i] == 1) cand[i] = {w_ - (kUiReferenceWidth - r.x) * spread[1], rowTop[1] + rowIn[1] + r.y * k, r.w * k, r.h * k};
+    else if (row[i] == 2) cand[i] = {w_ / 2 + (r.x - kUiReferenceWidth / 2) * k, rowTop[2] + rowIn[2] + r.y * k, r.w * k, r.h * k};
+    else if (ui.stretch && ui.offset.y == 0) cand[i].h = barH;
     else cand[i].y += drop;
   }
   if (!fits(cand, changed)) return;
   rects_ = cand;
-  barBottom_ = 2 * rowH;
+  barBottom_ = barH;
   for (size_t i = 0; i < items_.size(); ++i)
     if (row[i] >= 0) {
       items_[i].scale = k;

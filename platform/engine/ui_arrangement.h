@@ -19,12 +19,13 @@ public:
     const UIElement* ui;
     ScreenRect base;  // the plain layout
     float scale;
-    int group;        // the anchor; kFolded once in the folded top bar, kMoved once a kept panel moved
+    int group;        // the anchor; kFolded once in the folded top bar, kMoved once a kept panel moved,
+                      // kUpright where the scene gives it its own upright place
     bool solid;       // takes room that others must not cover
     bool button;
     bool baseInside;
   };
-  static constexpr int kFolded = 9, kMoved = 10;
+  static constexpr int kFolded = 9, kMoved = 10, kUpright = 11;
 
   Arrangement(const UiScreen& screen) : w_(screen.w), h_(screen.h), s_(uiScale(screen.w, screen.h)) {}
 

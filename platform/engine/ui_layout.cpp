@@ -15,13 +15,26 @@ float uiScale(float w, float h) {
   return std::min(w / kUiReferenceWidth, h / kUiReferenceHeight);
 }
 
+float uprightScale(float w, float h) { return uiScale(h, w); }
+
+bool placedUpright(const UIElement& e, float w, float h) { return e.upright.set && h > w; }
+
 ScreenRect layoutRect(const UIElement& e, float w, float h) {
-  const float s = uiScale(w, h);
-  float fx = 0.5f * float(int(e.anchor) % 3), fy = 0.5f * float(int(e.anchor) / 3);
-  float sw = e.size.x * s, sh = e.size.y * s;
-  float y = h * fy + e.offset.y * s - sh * fy;
+  const bool upright = placedUpright(e, w, h);
+  const float s = upright ? uprightScale(w, h) : uiScale(w, h);
+  const Anchor anchor = upright ? e.upright.anchor : e.anchor;
+  const Vec2 offset = upright ? e.upright.offset : e.offset, size = upright ? e.upright.size : e.size;
+  float fx = 0.5f * float(int(anchor) % 3), fy = 0.5f * float(int(anchor) / 3);
+  float sw = size.x * s, sh = size.y * s;
+  float y = h * fy + offset.y * s - sh * fy;
   if (e.stretch) return {0, y, w, sh};
-  return {w * fx + e.offset.x * s - sw * fx, y, sw, sh};
+  return {w * fx + offset.x * s - sw * fx, y, sw, sh};
+}
+
+float textScale(const UIElement& e, float w, float h) {
+  if (!placedUpright(e, w, h)) return uiScale(w, h);
+  const float font = e.upright.fontSize > 0 && e.fontSize > 0 ? e.upright.fontSize / e.fontSize : 1;
+  return uprightScale(w, h) * font;
 }
 
 ScreenRect skipRect(float w, float h) {
@@ -95,7 +108,7 @@ ScreenRect UiLayout::rect(const GameObject& obj) const {
 
 float UiLayout::scale(const GameObject& obj) const {
   if (auto it = placed_.find(&obj); it != placed_.end()) return it->second.scale;
-  return uiScale(screen_.w, screen_.h);
+  return obj.ui ? textScale(*obj.ui, screen_.w, screen_.h) : uiScale(screen_.w, screen_.h);
 }
 
 

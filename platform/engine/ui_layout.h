@@ -25,10 +25,20 @@ struct ScreenRect {
 inline constexpr float kUiReferenceWidth = 1280, kUiReferenceHeight = 720;
 float uiScale(float screenW, float screenH);
 
+// An upright window reads a scene's own upright places (a 720x1280 reference) at the scale the
+// 1280x720 reference takes on the same window turned, so its text is as large as it is there.
+inline constexpr float kUprightReferenceWidth = kUiReferenceHeight, kUprightReferenceHeight = kUiReferenceWidth;
+float uprightScale(float screenW, float screenH);
+// Whether the element takes its own upright place on this window (it has one, and the window is upright).
+bool placedUpright(const UIElement& e, float screenW, float screenH);
+
 // Where a UI element lies: its own point that matches the anchor (its top-left corner for a top-left
 // anchor, its centre for a centre anchor, ...) sits at the anchor plus the offset, offset and size
-// scaled by uiScale. A stretched element spans the window's whole width.
+// scaled by uiScale. A stretched element spans the window's whole width. On an upright window an
+// element with an upright place takes that place instead, scaled by uprightScale.
 ScreenRect layoutRect(const UIElement& e, float screenW, float screenH);
+// The scale the element's text takes in the plain layout (its upright font where it has one).
+float textScale(const UIElement& e, float screenW, float screenH);
 
 // The advert overlay's Skip button.
 ScreenRect skipRect(float screenW, float screenH);

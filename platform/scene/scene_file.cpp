@@ -167,7 +167,7 @@ UIElement uiElement(Context c, const json& j) {
   c.field = "ui";
   onlyKeys(c, j, {"kind", "anchor", "offset", "size", "text", "placeholder", "password", "font", "color",
                   "background", "sprite", "fill", "angle", "pivot", "interactable", "onClick", "onDown", "onUp", "value", "min",
-                  "max", "onChange", "stretch", "stack", "back"});
+                  "max", "onChange", "stretch", "stack", "back", "upright"});
   UIElement e;
   std::string kind = j.contains("kind") ? str(c, j["kind"]) : "text";
   static const std::pair<const char*, UIKind> kKinds[] = {{"text", UIKind::Text}, {"image", UIKind::Image},
@@ -199,6 +199,18 @@ UIElement uiElement(Context c, const json& j) {
   c.field = "ui.onDown"; readIf(c, j, "onDown", e.onDown, uiCall);
   c.field = "ui.onUp"; readIf(c, j, "onUp", e.onUp, uiCall);
   c.field = "ui.onChange"; readIf(c, j, "onChange", e.onChange, uiCall);
+  if (const json* u = j.find("upright")) {
+    c.field = "ui.upright";
+    onlyKeys(c, *u, {"anchor", "offset", "size", "font"});
+    e.upright.set = true;
+    e.upright.anchor = u->contains("anchor") ? anchorFrom(c, str(c, (*u)["anchor"])) : e.anchor;
+    e.upright.offset = e.offset;
+    e.upright.size = e.size;
+    readIf(c, *u, "offset", e.upright.offset, vec2);
+    readIf(c, *u, "size", e.upright.size, vec2);
+    readIf(c, *u, "font", e.upright.fontSize, num);
+    if (e.upright.fontSize < 0 || e.upright.size.x < 0 || e.upright.size.y < 0) c.fail("an upright size and font are not negative");
+  }
   return e;
 }
 

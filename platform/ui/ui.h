@@ -41,6 +41,15 @@ struct UIElement {
   Color background{0, 0, 0, 0};  // panel colour behind (alpha 0: none)
   bool stretch = false;      // spans the whole width of the window (bars), whatever the scale
   bool stacks = false;       // meant to lie over or under other elements (a caption on its panel)
+  // Where the element lies on an upright window when the scene gives it a place of its own there:
+  // anchor, offset and size in a 720x1280 upright reference (scaled as 1280x720 is on the turned
+  // window), and the font it takes there (0: its own).
+  struct Upright {
+    bool set = false;
+    Anchor anchor = Anchor::Center;
+    Vec2 offset, size{200, 40};
+    float fontSize = 0;
+  } upright;
   // Images.
   std::string sprite;
   float fillAmount = 1;

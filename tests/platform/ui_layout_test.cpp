@@ -86,11 +86,48 @@ TEST_F(Layout, AnUprightWindowFoldsTheTopBarIntoTwoLargerRows) {
   ScreenRect caption = at("Caption"), clock = at("Clock"), lives = at("Lives"), bar = at("Bar"), below = at("Below");
   EXPECT_GT(layout.scale(*e.findAny("Caption")), 1.5f * plain);
   EXPECT_LT(caption.y + caption.h, clock.y + 0.5f) << "the left half above the right half";
-  EXPECT_NEAR(clock.y, lives.y, 0.5f) << "the centred clock joins a row";
+  // Two rows would read smaller than the bar does on the window turned: the centred clock takes a
+  // row of its own between them.
+  EXPECT_GE(clock.y, caption.y + caption.h - 0.5f) << "the clock's row under the left half";
+  EXPECT_LE(clock.y + clock.h, lives.y + 0.5f) << "and above the right half";
+  EXPECT_GE(layout.scale(*e.findAny("Clock")), uprightScale(720, 1280)) << "as large as on the window turned";
   EXPECT_GE(bar.h, lives.y + lives.h) << "the bar's backing covers both rows";
   EXPECT_GE(below.y, bar.y + bar.h - 0.5f) << "what hangs under the bar moves down with it";
   EXPECT_LE(lives.x + lives.w, 720.5f);
   EXPECT_GE(caption.x, 0.0f);
+}
+
+// A screen laid out for an upright window as well: the upright place counts on upright windows only,
+// at the scale the 1280x720 reference takes on the window turned, its anchor spreading with the height.
+TEST_F(Layout, AnUprightPlaceIsTakenOnUprightWindowsOnly) {
+  load(R"(
+    {"name": "Title", "ui": {"kind": "text", "anchor": "top", "offset": [0, 20], "size": [800, 60], "font": 40, "text": "MENU",
+                             "upright": {"offset": [0, 40], "size": [700, 60]}}},
+    {"name": "Go", "ui": {"kind": "button", "anchor": "center", "offset": [300, 0], "size": [300, 50], "text": "Go",
+                          "upright": {"anchor": "bottom", "offset": [0, -12], "size": [600, 96], "font": 30},
+                          "onClick": {"component": "Steer", "method": "go"}}}
+  )");
+  struct Case {
+    float w, h;
+    ScreenRect title, go;
+    float titleScale, goScale;
+  };
+  const Case cases[] = {
+      {1280, 720, {240, 20, 800, 60}, {790, 335, 300, 50}, 1, 1},                 // landscape: the plain place
+      {720, 1280, {10, 40, 700, 60}, {60, 1172, 600, 96}, 1, 1.25f},              // the upright place
+      {1080, 2400, {15, 60, 1050, 90}, {90, 2238, 900, 144}, 1.5f, 1.875f},      // half as large again
+  };
+  for (const Case& c : cases) {
+    arrange(c.w, c.h);
+    for (auto [name, want, scale] : {std::tuple{"Title", c.title, c.titleScale}, {"Go", c.go, c.goScale}}) {
+      const ScreenRect r = at(name);
+      EXPECT_NEAR(r.x, want.x, 0.5f) << name << " at " << c.w << "x" << c.h;
+      EXPECT_NEAR(r.y, want.y, 0.5f) << name << " at " << c.w << "x" << c.h;
+      EXPECT_NEAR(r.w, want.w, 0.5f) << name << " at " << c.w << "x" << c.h;
+      EXPECT_NEAR(r.h, want.h, 0.5f) << name << " at " << c.w << "x" << c.h;
+      EXPECT_FLOAT_EQ(layout.scale(*e.findAny(name)), scale) << name << " at " << c.w << "x" << c.h;
+    }
+  }
 }
 
 TEST_F(Layout, APhonesButtonsTakeAFingerAndTheHintMovesAboveThem) {

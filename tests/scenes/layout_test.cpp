@@ -21,16 +21,27 @@ namespace {
 
 struct WindowSize {
   int w, h;
-  bool touch = false;  // a finger has been seen: buttons take a finger's size
+  bool touch = false;  // a device with a touch screen: buttons take a finger's size
+  float dpi = 0;       // the display's reported density (0: none reported)
 };
 constexpr WindowSize kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {2560, 1080}, {720, 1280},
                                  {1080, 2340}, {1080, 2400}, {1280, 720, true}};
-// Touch screens: upright phones at two densities, and a landscape touch screen.
-constexpr WindowSize kPhones[] = {{720, 1280}, {1080, 2340}, {1080, 2400}, {1280, 720, true}};
+// Touch screens: upright phones reporting no density, 160 dpi and 400 dpi, and a landscape touch screen.
+constexpr WindowSize kPhones[] = {{720, 1280},       {720, 1280, false, 160},  {1080, 2340},
+                                  {1080, 2400},      {1080, 2400, false, 160}, {1080, 2400, false, 400},
+                                  {1080, 2340, false, 400}, {1280, 720, true}};
+// Upright windows: phones and a tall window on a desktop.
+constexpr WindowSize kUpright[] = {{720, 1280}, {1080, 2340}, {1080, 2400}, {600, 1000}};
 
 // Scenes that are being rebuilt on other branches: their findings are printed, not failed on.
 // Shrink this list as they land.
 const std::set<std::string> kBeingRebuilt = {};
+// Scenes whose upright text still reads smaller than on the window turned: printed, not failed on.
+// Shrink this list as their screens get upright places.
+const std::set<std::string> kNotYetUpright = {"arrowmobile", "bombscene1", "bombscene3", "demo", "firstperson", "minigame1",
+                                              "minigame2", "minigame3", "minigame4", "minigame5", "minigame6", "minigame7",
+                                              "minigame8", "racemobile", "stage1", "stage2", "stage3", "stage4", "stage6",
+                                              "stage7", "stage8", "stage9"};
 // Scenes whose columns of buttons keep their landscape layout on a touched landscape screen, where
 // some fall short of a finger's height: printed, not failed on. Every other scene's buttons (a
 // stage's pause button among them) take a finger's size there too.
@@ -87,7 +98,7 @@ std::string problems(const std::string& scene, WindowSize size, bool targets) {
   e.runFrames(3);
   const float w = float(size.w), h = float(size.h);
   UiLayout layout;
-  layout.arrange(e, {w, h, touchPixelsPerMm(w, h, 0, size.touch)});
+  layout.arrange(e, {w, h, touchPixelsPerMm(w, h, size.dpi, size.touch)});
   std::vector<Placed> placed;
   for (const auto& obj : e.objects())
     if (counts(*obj)) placed.push_back({obj->name, layout.rect(*obj)});
@@ -159,7 +170,27 @@ std::vector<std::string> buildList() {
 }
 
 std::string sizeName(WindowSize size) {
-  return std::to_string(size.w) + "x" + std::to_string(size.h) + (size.touch ? "_touch" : "");
+  return std::to_string(size.w) + "x" + std::to_string(size.h) + (size.touch ? "_touch" : "") +
+         (size.dpi > 0 ? "_" + std::to_string(int(size.dpi)) + "dpi" : "");
+}
+
+// The labels, buttons and fields whose text is smaller on the upright window than on the same
+// window turned (each as the layout of that window places it).
+std::string smallerThanTurned(const std::string& scene, WindowSize size) {
+  Engine e(onScreen(size));
+  if (!e.loadBuildList() || !e.loadNow(scene)) return "does not load";
+  e.runFrames(3);
+  const float w = float(size.w), h = float(size.h);
+  UiLayout upright, turned;
+  upright.arrange(e, {w, h, touchPixelsPerMm(w, h, size.dpi, size.touch)});
+  turned.arrange(e, {h, w, touchPixelsPerMm(h, w, size.dpi, size.touch)});
+  std::ostringstream out;
+  for (const auto& obj : e.objects()) {
+    if (!counts(*obj) || obj->ui->kind == UIKind::Slider) continue;
+    const float up = obj->ui->fontSize * upright.scale(*obj), across = obj->ui->fontSize * turned.scale(*obj);
+    if (up < across - 0.25f) out << obj->name << " " << up << " px against " << across << " px; ";
+  }
+  return out.str();
 }
 
 class SceneLayout : public ::testing::TestWithParam<WindowSize> {};
@@ -193,12 +224,28 @@ class PhoneTargets : public ::testing::TestWithParam<WindowSize> {};
 
 TEST_P(PhoneTargets, ButtonsTakeAFinger) {
   const WindowSize size = GetParam();
-  ASSERT_GT(touchPixelsPerMm(float(size.w), float(size.h), 0, size.touch), 0) << "a phone takes a finger's size";
+  ASSERT_GT(touchPixelsPerMm(float(size.w), float(size.h), size.dpi, size.touch), 0) << "a phone takes a finger's size";
   for (const std::string& scene : buildList()) {
     std::string found = problems(scene, size, true);
     if (found.empty()) continue;
     if (kBeingRebuilt.count(scene) || (size.w > size.h && kShortInLandscape.count(scene)))
       std::printf("[ small targets ] %s at %s: %s\n", scene.c_str(), sizeName(size).c_str(), found.c_str());
+    else
+      ADD_FAILURE() << scene << " at " << sizeName(size) << ": " << found;
+  }
+}
+
+// On an upright window the text of every screen is at least as large as on the window turned: a
+// phone held upright reads as well as held across.
+class UprightText : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(UprightText, ReadsAtLeastAsLargeAsTheWindowTurned) {
+  const WindowSize size = GetParam();
+  for (const std::string& scene : buildList()) {
+    std::string found = smallerThanTurned(scene, size);
+    if (found.empty()) continue;
+    if (kBeingRebuilt.count(scene) || kNotYetUpright.count(scene))
+      std::printf("[ being rebuilt ] %s at %s: %s\n", scene.c_str(), sizeName(size).c_str(), found.c_str());
     else
       ADD_FAILURE() << scene << " at " << sizeName(size) << ": " << found;
   }
@@ -231,6 +278,8 @@ TEST_P(SceneLayout, TheJukeboxKeptFromTheMenuKeepsOffAStagesControls) {
 INSTANTIATE_TEST_SUITE_P(Windows, SceneLayout, ::testing::ValuesIn(kSizes),
                          [](const auto& info) { return sizeName(info.param); });
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneTargets, ::testing::ValuesIn(kPhones),
+                         [](const auto& info) { return sizeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Upright, UprightText, ::testing::ValuesIn(kUpright),
                          [](const auto& info) { return sizeName(info.param); });
 
 }  // namespace
