@@ -5,6 +5,7 @@
 #include "platform/objects/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/game.h"
+#include "stages/battle/battlereport.h"
 #include "stages/battle/enemytroopscounter.h"
 #include "stages/battle/mousedrag.h"
 #include "stages/battle/troopscounter.h"
@@ -24,7 +25,10 @@ const char* kBattle = R"({"objects": [
   {"name": "Board", "components": [{"component": "attack"}, {"component": "mouseclick"}]},
   {"name": "200", "position": [-3, 0, 0], "collider": {"type": "box"}},
   {"name": "Decoy", "position": [3, 0, 0], "collider": {"type": "box"}},
-  {"name": "Piece", "position": [0, -2, 0], "collider": {"type": "box"}, "components": [{"component": "mousedrag"}]}]})";
+  {"name": "Piece", "position": [0, -2, 0], "collider": {"type": "box"}, "components": [{"component": "mousedrag"}]},
+  {"name": "Report", "ui": {"kind": "text"},
+   "components": [{"component": "battlereport", "charge": "Squad", "rule": "the rule", "seconds": 1}]},
+  {"name": "Squad", "animation": {"default": "ready", "states": {"ready": {"loop": true}, "charge": {}}}}]})";
 
 class BattleTest : public ::testing::Test {
 protected:
@@ -122,6 +126,29 @@ TEST_F(BattleTest, LostAttacksDropThePlayerPastThirty) {
   troopscounter::troops = 2;  // weaker than the army of forty
   for (int i = 0; i < 3; ++i) test::tapKey(e, Key::W);
   EXPECT_EQ(troopscounter::position, 33);
+}
+
+// Every attack is told, the even ones too (all armies grow alike at first), and the squad charges.
+TEST_F(BattleTest, EveryAttackIsToldWithItsCountsThenTheRuleAgain) {
+  EXPECT_EQ(label("Report"), "the rule");
+  seconds(3.5f);
+  test::tapKey(e, Key::W);
+  EXPECT_EQ(label("Report"), "Even 3 to 3 against place 29: no change");
+  EXPECT_EQ(e.find("Squad")->animator->current(), "charge");
+  seconds(1.1f);
+  EXPECT_EQ(label("Report"), "the rule");
+  troopscounter::troops = 1;
+  test::tapKey(e, Key::W);
+  EXPECT_EQ(label("Report"), "Lost 1 to 4: down to place 31");
+  seconds(20);  // the army of twenty has stopped; the player's passes it
+  click(screenOf("200"));
+  EXPECT_EQ(label("Report"), "Won 21 to 20: up to place 30!");
+}
+
+TEST(BattleReport, NamesTheCountsAndWhatTheAttackDid) {
+  EXPECT_EQ(battlereport::tell(22, 24, 20, 22, 22), "Won 24 to 20, but place 22 is not above you: attack a higher army");
+  EXPECT_EQ(battlereport::tell(29, 45, 40, 30, 29), "Won 45 to 40: up to place 29!");
+  EXPECT_EQ(battlereport::tell(29, 7, 7, 30, 30), "Even 7 to 7 against place 29: no change");
 }
 
 struct TapCase {
