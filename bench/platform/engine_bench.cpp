@@ -1,50 +1,15 @@
 // The cost of a frame: empty, 1,000 idle, 1,000 moving (and turning) components, 500 waiting sequences, and
-// movers from 1,000 to 100,000 (the cost per object shows where the objects outgrow the cache); loading a
-// 200-object scene.
+// movers from 1,000 to 100,000 (the cost per object shows where the objects outgrow the cache); loading
+// scenes of 200 to 10,000 objects, with the parsed scene kept and parsed anew.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/components/bench_components.h"
 #include "platform/engine/engine.h"
-#include "platform/game.h"
 
 namespace arcade {
 namespace {
-
-// Does nothing every frame: what the engine's call itself costs.
-class Idler : public Component {
-public:
-  int frames = 0;
-  void update() override { ++frames; }
-};
-ARCADE_COMPONENT(Idler) {}
-
-class Mover : public Component {
-public:
-  void update() override { gameObject()->translate({0.5f * deltaTime(), 0, 0}); }
-};
-ARCADE_COMPONENT(Mover) {}
-
-// Moves and sets its rotation every frame, as the player controllers do.
-class Turner : public Component {
-public:
-  float heading = 0;
-  void update() override {
-    gameObject()->translate({0, 0, 0.5f * deltaTime()});
-    heading += 30 * deltaTime();
-    gameObject()->setRotation(Quat::euler(0, heading, 0));
-  }
-};
-ARCADE_COMPONENT(Turner) {}
-
-class Waiter : public Component {
-public:
-  Task Loop() {
-    for (;;) co_await wait(1);
-  }
-  void start() override { startCoroutine("Loop"); }
-};
-ARCADE_COMPONENT(Waiter) { c.sequence("Loop", &Waiter::Loop); }
 
 std::string sceneOf(int n, const char* component) {
   std::string s = R"({"objects": [)";
@@ -55,6 +20,12 @@ std::string sceneOf(int n, const char* component) {
     s += "}";
   }
   return s + "]}";
+}
+
+// The time of one iteration divided by n, as "per_object": flat while the cost grows linearly.
+void perObject(benchmark::State& state, int n) {
+  state.counters["per_object"] =
+      benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void frames(benchmark::State& state, int n, const char* component) {
@@ -72,12 +43,11 @@ void BM_Frame1000Movers(benchmark::State& state) { frames(state, 1000, "Mover");
 void BM_Frame1000MoversTurning(benchmark::State& state) { frames(state, 1000, "Turner"); }
 void BM_Frame500WaitingSequences(benchmark::State& state) { frames(state, 500, "Waiter"); }
 
-// N movers; "per_object" is the frame's cost divided by N, flat while the cost grows linearly.
+// N movers; "per_object" is the frame's cost divided by N.
 void BM_FrameMovers(benchmark::State& state) {
   const int n = int(state.range(0));
   frames(state, n, "Mover");
-  state.counters["per_object"] =
-      benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  perObject(state, n);
 }
 
 void BM_Load200ObjectScene(benchmark::State& state) {
@@ -98,6 +68,29 @@ void BM_ParseAndLoad200ObjectScene(benchmark::State& state) {
   }
 }
 
+// Loads of N movers in a row: each removes the last load's objects and builds the scene's anew.
+void BM_LoadScene(benchmark::State& state) {
+  const int n = int(state.range(0));
+  log::setEcho(false);
+  Engine e;
+  e.addScene("s", sceneOf(n, "Mover"));
+  e.asset("s");  // the parsed scene is kept
+  for (auto _ : state) e.loadNow("s");
+  perObject(state, n);
+}
+
+void BM_ParseAndLoadScene(benchmark::State& state) {
+  const int n = int(state.range(0));
+  log::setEcho(false);
+  Engine e;
+  std::string text = sceneOf(n, "Mover");
+  for (auto _ : state) {
+    e.addScene("s", text);
+    e.loadNow("s");
+  }
+  perObject(state, n);
+}
+
 BENCHMARK(BM_FrameEmpty);
 BENCHMARK(BM_Frame1000Idlers);
 BENCHMARK(BM_Frame1000Movers);
@@ -106,6 +99,8 @@ BENCHMARK(BM_Frame500WaitingSequences);
 BENCHMARK(BM_FrameMovers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load200ObjectScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseAndLoad200ObjectScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseAndLoadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace arcade

@@ -92,20 +92,20 @@ void BM_PhysicsStepRestingBodies(benchmark::State& state) { stepRoom(state, fals
 BENCHMARK(BM_PhysicsStepFlyingBodies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepRestingBodies)->Unit(benchmark::kMicrosecond);
 
-// 1,024 still trigger boxes side by side along a floor, each just touching the next, and eight bodies
-// resting in them. Made in row order or shuffled: the cost must not depend on it.
-std::string triggerRow(bool shuffled) {
-  std::vector<int> order(1024);
-  for (int i = 0; i < 1024; ++i) order[size_t(i)] = i;
+// Still trigger boxes (1,024 unless asked) side by side along a floor, each just touching the next,
+// and eight bodies resting in them. Made in row order or shuffled: the cost must not depend on it.
+std::string triggerRow(bool shuffled, int n = 1024) {
+  std::vector<int> order(size_t(n), 0);
+  for (int i = 0; i < n; ++i) order[size_t(i)] = i;
   if (shuffled) {
     Dice d;
     for (size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[size_t(d.next(0, float(i + 1))) % (i + 1)]);
   }
-  std::string objects = box("Floor", {512, -0.5f, 0}, {1100, 1, 4});
+  std::string objects = box("Floor", {float(n) / 2, -0.5f, 0}, {float(n) + 76, 1, 4});
   for (int i : order)
     objects += "," + box("Zone" + std::to_string(i), {float(i) + 0.5f, 0.5f, 0}, {1, 1, 1}, R"(, "trigger": true)");
   for (int i = 0; i < 8; ++i)
-    objects += R"(, {"name": "Body)" + std::to_string(i) + R"(", "position": )" + vec(float(i) * 64 + 0.5f, 0.3f, 0) +
+    objects += R"(, {"name": "Body)" + std::to_string(i) + R"(", "position": )" + vec(float(i) * float(n / 16) + 0.5f, 0.3f, 0) +
                R"(, "collider": {"type": "sphere", "radius": 0.3}, "body": {}, "components": [{"component": "BenchContacts"}]})";
   return R"({"objects": [)" + objects + "]}";
 }
@@ -124,6 +124,30 @@ void BM_PhysicsStepStillTriggerRow(benchmark::State& state) {
   state.counters["calls/step"] = benchmark::Counter(double(BenchContacts::calls), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PhysicsStepStillTriggerRow)->ArgName("shuffled")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The row at 1,024 and 4,096 triggers, in order and shuffled: "per_trigger" stays flat while a step
+// grows linearly in the triggers, in either order.
+void BM_PhysicsStepStillTriggers(benchmark::State& state) {
+  const int n = int(state.range(0));
+  log::setEcho(false);
+  Engine e;
+  e.addScene("row", triggerRow(state.range(1) != 0, n));
+  if (!e.loadNow("row")) {
+    state.SkipWithError("the row scene does not load");
+    return;
+  }
+  e.runFrames(50, 50);
+  for (auto _ : state) e.dispatchContacts(e.physics().step(e.fixedDeltaTime()));
+  state.counters["per_trigger"] =
+      benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PhysicsStepStillTriggers)
+    ->ArgNames({"triggers", "shuffled"})
+    ->Args({1024, 0})
+    ->Args({1024, 1})
+    ->Args({4096, 0})
+    ->Args({4096, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // 1,000 weightless bodies flying side by side through a wall of triggers, at a speed that carries
 // them further than their own size in one step (fast) or well under it (slow). The bodies are put

@@ -45,15 +45,18 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 
 }  // namespace
 
-// Pairs that may push, and every pair with a trigger: the step reads trigger overlaps from the pairs
-// Bullet keeps, so none may be missing. Which trigger pairs report is decided when they are read
-// (ignoring, carrying and moving change without Bullet looking for the pair again); the near callback
-// gives them no contact points.
+// Pairs that may push, and every pair with a trigger of which one side may move: the step reads
+// trigger overlaps from the pairs Bullet keeps, so none may be missing. Which trigger pairs report is
+// decided when they are read (ignoring, carrying and moving change without Bullet looking for the
+// pair again); the near callback gives them no contact points. A pair of two still colliders never
+// reports, so it is not kept: a row of still triggers costs the step nothing, in any order. A collider
+// that starts to move (a body's parent takes it) has its pairs looked up anew (BulletWorld::step).
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
   Entry* a = entryOf(static_cast<btCollisionObject*>(p0->m_clientObject));
   Entry* b = entryOf(static_cast<btCollisionObject*>(p1->m_clientObject));
   if (!a || !b) return false;
-  return a->world->solidPair(*a, *b) || ((a->trigger || b->trigger) && a->collides && b->collides);
+  return a->world->solidPair(*a, *b) ||
+         ((a->trigger || b->trigger) && a->collides && b->collides && (mayMove(*a) || mayMove(*b)));
 }
 
 Simulation::Simulation(Vec3 g) {
@@ -126,6 +129,8 @@ const GameObject* carrier(const GameObject* o) {
 }  // namespace
 
 bool BulletWorld::attached(const Entry& a, const Entry& b) { return carrier(a.obj) == b.obj || carrier(b.obj) == a.obj; }
+
+bool mayMove(const Entry& e) { return e.kind != Kind::Static || carrier(e.obj) != nullptr; }
 
 bool BulletWorld::solidPair(const Entry& a, const Entry& b) const {
   return a.collides && b.collides && !a.trigger && !b.trigger &&
@@ -217,8 +222,31 @@ void BulletWorld::applyGravity(Entry& e) const {
 }
 
 void BulletWorld::insert(Entry& e) {
+  e.pairedMoving = mayMove(e);
   sim_->world.addRigidBody(e.rb.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
   e.inWorld = true;
+}
+
+namespace {
+// Adds every pair the filter keeps between one proxy and those whose bounds meet its own.
+struct PairsOf : btBroadphaseAabbCallback {
+  btBroadphaseProxy* self;
+  btOverlappingPairCache* cache;
+  PairsOf(btBroadphaseProxy* p, btOverlappingPairCache* c) : self(p), cache(c) {}
+  bool process(const btBroadphaseProxy* other) override {
+    if (other != self) cache->addOverlappingPair(self, const_cast<btBroadphaseProxy*>(other));
+    return true;
+  }
+};
+}  // namespace
+
+void BulletWorld::findPairsAnew(Entry& e) {
+  e.pairedMoving = true;
+  auto* proxy = static_cast<btDbvtProxy*>(e.rb->getBroadphaseHandle());
+  if (!proxy || !proxy->leaf) return;
+  // The broadphase pairs proxies whose leaf bounds (a little wider than the shapes) meet.
+  PairsOf pairs(proxy, sim_->world.getPairCache());
+  sim_->broadphase.aabbTest(proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs(), pairs);
 }
 
 void BulletWorld::extract(Entry& e) {
@@ -349,6 +377,9 @@ ContactEvents BulletWorld::step(float dt) {
     follow(*e);
     e->carriedBy = carrier(e->obj);
     e->moving = e->kind != Kind::Static || e->carriedBy;
+    // A still collider's pairs with other still ones were left out; now that it moves, they count.
+    if (e->moving && !e->pairedMoving) findPairsAnew(*e);
+    else if (!e->moving) e->pairedMoving = false;
     if (e->kind == Kind::Dynamic) e->start = e->rb->getWorldTransform();
   }
   sim_->world.stepSimulation(dt, 0);  // exactly one Bullet step per engine step

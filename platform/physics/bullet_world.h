@@ -75,7 +75,12 @@ struct Entry {
   // Read once at the start of a step, for the pair rules of that step's trigger pass.
   const GameObject* carriedBy = nullptr;  // the nearest parent with a body, for a collider without one
   bool moving = false;                    // has a body or is carried by one
+  // Whether its pairs with still colliders are in Bullet's pair cache: they are while it may move.
+  bool pairedMoving = false;
 };
+
+// Whether an entry has a body or is carried by one (its trigger pairs with still colliders count).
+bool mayMove(const Entry& e);
 
 using PairKey = std::pair<unsigned, unsigned>;  // object ids, lower first
 
@@ -118,6 +123,7 @@ private:
   void insert(Entry& e);
   void extract(Entry& e);
   void place(Entry& e, Vec3 pos, Quat rot, bool teleport);
+  void findPairsAnew(Entry& e);  // a still collider began to move: its pairs with still ones join
   void follow(Entry& e);         // object → body when a component, a parent or the scale moved it
   void writeBack();              // body → object for dynamic bodies after the simulation
 

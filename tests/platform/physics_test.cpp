@@ -1,6 +1,7 @@
 // Physics on small scenes: landing and resting, jumps, triggers, ignored pairs, gravity, the pointer
 // ray, carried colliders, bodies added at run time, repeatable runs, trigger rows made in any order
-// triggers carried by an animated parent, and still colliders brought elsewhere by any of their parents.
+// triggers carried by an animated parent, still colliders brought elsewhere by any of their parents, and
+// still colliders that begin to move.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -532,6 +533,31 @@ TEST_F(PhysicsTest, AStillColliderFollowsEveryWayItsPlacementCanChange) {
     c.move(e);
     steps(2);
     EXPECT_EQ(probe("Blade").count("enter Ball"), 1);
+  }
+}
+
+TEST_F(PhysicsTest, StillCollidersMeetNothingUntilOneOfThemMoves) {
+  // A still trigger over a still wall reports nothing; once either is carried by a body or gets one
+  // of its own, the overlap they already have is reported in the next step.
+  struct Case {
+    const char* name;
+    void (*move)(Engine&);
+  };
+  const Case cases[] = {
+      {"the trigger carried by a body", [](Engine& e) { e.find("Zone")->setParent(e.find("Carrier")); }},
+      {"the wall carried by a body", [](Engine& e) { e.find("Wall")->setParent(e.find("Carrier")); }},
+      {"the trigger given a body", [](Engine& e) { e.find("Zone")->addRigidbody({.useGravity = false}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(R"({"name": "Zone", "collider": {"type": "box", "trigger": true}, "components": [{"component": "PhysicsProbe"}]},
+            {"name": "Wall", "position": [0.5, 0, 0], "collider": {"type": "box"}},
+            {"name": "Carrier", "position": [0, 5, 0], "body": {"gravity": false}})");
+    steps(3);
+    ASSERT_EQ(probe("Zone").count("enter"), 0);
+    c.move(e);
+    steps(2);
+    EXPECT_EQ(probe("Zone").phases(), (std::vector<std::string>{"enter Wall", "stay Wall"}));
   }
 }
 
