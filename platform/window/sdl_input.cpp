@@ -36,6 +36,10 @@ std::optional<Key> keyFromSdl(SDL_Keycode k) {
   }
 }
 
+bool SdlInput::leavesField(const SDL_Event& e, bool textFieldHasKeyboard) {
+  return textFieldHasKeyboard && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE;
+}
+
 void SdlInput::translate(const SDL_Event& e, int w, int h, bool textFieldHasKeyboard, std::vector<InputEvent>& out) {
   auto flip = [&](float y) { return float(h) - y; };
   switch (e.type) {

@@ -20,6 +20,10 @@ public:
   // Appends the engine events for one SDL event. `width`/`height` are the window's size in the units
   // of its mouse coordinates; keys typed while a text field has the keyboard are held back, presses and releases.
   void translate(const SDL_Event& e, int width, int height, bool textFieldHasKeyboard, std::vector<InputEvent>& out);
+  // Whether the event is Escape pressed while a text field has the keyboard: it leaves the field and
+  // keeps what was typed, so it goes neither to the field (which would put back the text it held
+  // before) nor to the game (whose Escape would leave the screen). The next Escape is the screen's.
+  static bool leavesField(const SDL_Event& e, bool textFieldHasKeyboard);
 
   int gamepads() const { return pads_.count(); }
   // Whether the screen is a menu, where a pad's buttons are the focus keys (Gamepads::setMenu).

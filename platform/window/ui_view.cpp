@@ -135,6 +135,12 @@ void UiView::draw(Engine& engine, float w, float h) {
                                  ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoFocusOnAppearing |
                                  ImGuiWindowFlags_NoScrollWithMouse;
   ImGui::Begin("##scene-ui", nullptr, flags);
+  if (leaveField_) {
+    // No window keeps the focus, so the field that had the keyboard lets it go as it stands (its
+    // text was written as it was typed); Escape given to the field would have put back its old text.
+    ImGui::SetWindowFocus(nullptr);
+    leaveField_ = false;
+  }
   ImGui::PopStyleVar(2);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   for (const auto& obj : engine.objects()) {

@@ -36,6 +36,8 @@ public:
 
   // Whether the screen shown is a menu, chosen from with the focus keys (UiFocus::menu).
   bool menu() const { return pointers_.focus().menu(); }
+  // The text field that has the keyboard gives it up at the next draw, keeping what was typed.
+  void leaveField() { leaveField_ = true; }
 
   // The display's density (dots per inch of window units, 0 when unknown) for sizing touch targets.
   void setDisplayDpi(float dpi) { pointers_.setDisplayDpi(dpi); }
@@ -63,6 +65,7 @@ private:
   std::vector<std::pair<float, ImFont*>> fonts_;
   UiPointers pointers_;
   bool advertEnding_ = false;  // the overlay ran out and its end is queued
+  bool leaveField_ = false;
   const GameObject* typingInto_ = nullptr;  // the input field the focus last gave the keyboard to
 };
 

@@ -266,6 +266,10 @@ private:
     bool open = true;
     const bool typing = ImGui::GetIO().WantTextInput;
     for (SDL_Event ev; SDL_PollEvent(&ev);) {
+      if (SdlInput::leavesField(ev, typing)) {
+        ui_.leaveField();
+        continue;
+      }
       ImGui_ImplSDL2_ProcessEvent(&ev);
       if (ev.type == SDL_QUIT || (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE &&
                                   ev.window.windowID == windowId_))

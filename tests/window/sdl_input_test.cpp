@@ -49,5 +49,29 @@ TEST(SdlInput, TypingInAFieldReachesNeitherTheGameNorARecording) {
   }
 }
 
+// Escape pressed in a field leaves the field with its text, and only then is the screen's back key.
+TEST(SdlInput, EscapeInAFieldLeavesTheFieldAndReachesNoOne) {
+  struct Case {
+    bool down;
+    SDL_Keycode key;
+    bool typing, leaves;
+  };
+  const Case cases[] = {
+      {true, SDLK_ESCAPE, true, true},     // leaves the field
+      {false, SDLK_ESCAPE, true, false},   // its release changes nothing
+      {true, SDLK_ESCAPE, false, false},   // out of a field: the screen's back key
+      {true, SDLK_RETURN, true, false},    // other keys are the field's
+      {true, SDLK_a, true, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SdlInput::leavesField(keyEvent(c.down, c.key), c.typing), c.leaves) << c.key << (c.down ? " down" : " up") << (c.typing ? " typing" : "");
+  // Afterwards the game hears the next Escape as its own.
+  SdlInput input;
+  std::vector<InputEvent> out;
+  input.translate(keyEvent(true, SDLK_ESCAPE), 800, 600, false, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].key, Key::Escape);
+}
+
 }  // namespace
 }  // namespace arcade
