@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/base/log.h"
 #include "platform/objects/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/objects/object.h"
+#include "platform/base/hash.h"
 #include "platform/window/gl.h"
+#include "platform/window/gl_program.h"
 #include "platform/window/meshes.h"
 
 namespace arcade {
@@ -193,47 +196,6 @@ constexpr float kCoarseBelowPixels = 16;
 // Light comes from above, a little from the left and from the camera's side of the scene.
 constexpr float kToLight[3] = {-0.3f, 0.6f, -0.74f};
 
-unsigned compile(GLenum type, const char* src, std::string& error) {
-  unsigned s = glCreateShader(type);
-  const std::string text = shaderForThisGl(src);
-  const char* source = text.c_str();
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  int ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    error = std::string("shader: ") + log;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
-unsigned link(const char* vs, const char* fs, std::string& error) {
-  unsigned v = compile(GL_VERTEX_SHADER, vs, error);
-  if (!v) return 0;
-  unsigned f = compile(GL_FRAGMENT_SHADER, fs, error);
-  if (!f) { glDeleteShader(v); return 0; }
-  unsigned p = glCreateProgram();
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  int ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    error = std::string("shader program: ") + log;
-    glDeleteProgram(p);
-    return 0;
-  }
-  return p;
-}
-
 // Object placement: translation, rotation, then the shape's size along the object's axes.
 Mat4 modelMatrix(Vec3 p, Quat q, Vec3 s) {
   Vec3 ax = q.rotate({1, 0, 0}), ay = q.rotate({0, 1, 0}), az = q.rotate({0, 0, 1});
@@ -257,12 +219,6 @@ void normalMatrix(Quat q, Vec3 s, float out[9]) {
   }
 }
 
-uint64_t mix(uint64_t x) {
-  x += 0x9e3779b97f4a7c15ull;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-  return x ^ (x >> 31);
-}
 
 float unit(uint64_t bits) { return float(bits >> 40) / float(1u << 24); }
 
@@ -331,10 +287,12 @@ SceneRenderer::~SceneRenderer() {
   if (overlayVbo_) glDeleteBuffers(1, &overlayVbo_);
 }
 
+// Builds what every scene draws with: the plain lit program, the screen program, the meshes. What only
+// some scenes need (the shadow map and its programs, the particles' program, the patterns) is built
+// the first time a frame needs it, so the first frame waits for no shader it does not use.
 bool SceneRenderer::init(std::string& error) {
-  for (bool shadows : {false, true})
-    if (!litProgram(shadows, Pattern::None, error)) return false;
-  overlay_ = link(kScreenVertex, kOverlayFragment, error);
+  if (!litProgram(false, Pattern::None, error)) return false;
+  overlay_ = linkProgram(kScreenVertex, kOverlayFragment, error);
   if (!overlay_) return false;
   // The screen-space passes take a position in device coordinates and a colour per corner.
   glGenVertexArrays(1, &overlayVao_);
@@ -346,11 +304,6 @@ bool SceneRenderer::init(std::string& error) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
   glBindVertexArray(0);
-  billboard_.id = link(kBillboardVertex, kBillboardFragment, error);
-  if (!billboard_.id) return false;
-  unsigned depth = link(ShadowMap::kVertexShader, ShadowMap::kFragmentShader, error);
-  if (!depth || !shadows_.init(depth, error)) return false;
-  billboard_.mvp = glGetUniformLocation(billboard_.id, "uMvp");
 
   glGenBuffers(1, &instanceVbo_);
   for (size_t mesh = 0; mesh < meshes_.size(); ++mesh) {
@@ -410,7 +363,7 @@ const SceneRenderer::Program* SceneRenderer::litProgram(bool shadows, Pattern pa
   if (lit.failed) return nullptr;
   const std::string head = std::string("#version 330 core\n") + (shadows ? "#define SHADOWS 1\n" : "") +
                            "#define PATTERN " + std::to_string(int(pattern)) + "\n";
-  lit.id = link((head + kLitVertex).c_str(), (head + kLitFragment).c_str(), error);
+  lit.id = linkProgram((head + kLitVertex).c_str(), (head + kLitFragment).c_str(), error);
   if (!lit.id) {
     lit.failed = true;
     return nullptr;
@@ -424,6 +377,35 @@ const SceneRenderer::Program* SceneRenderer::litProgram(bool shadows, Pattern pa
   lit.texelBias = glGetUniformLocation(lit.id, "uTexelBias");
   lit.time = glGetUniformLocation(lit.id, "uTime");
   return &lit;
+}
+
+// The shadow map and the programs that draw and read it, built when a light first asks for shadows.
+// False (said once in the log) when they do not build: the scene is then drawn unshadowed.
+bool SceneRenderer::shadowsReady() {
+  if (shadowsBuilt_ || shadowsFailed_) return shadowsBuilt_;
+  std::string error;
+  const unsigned depth = linkProgram(ShadowMap::kVertexShader, ShadowMap::kFragmentShader, error);
+  shadowsBuilt_ = depth && shadows_.init(depth, error) && litProgram(true, Pattern::None, error);
+  if (!shadowsBuilt_) {
+    shadowsFailed_ = true;
+    log::error("shadows are off: " + error);
+  }
+  return shadowsBuilt_;
+}
+
+// The particles' program, built the first time particles play; false (said once) when it does not build.
+bool SceneRenderer::billboardReady() {
+  if (billboard_.id) return true;
+  if (billboard_.failed) return false;
+  std::string error;
+  billboard_.id = linkProgram(kBillboardVertex, kBillboardFragment, error);
+  if (!billboard_.id) {
+    billboard_.failed = true;
+    log::error("particles are off: " + error);
+    return false;
+  }
+  billboard_.mvp = glGetUniformLocation(billboard_.id, "uMvp");
+  return true;
 }
 
 // Makes a lit program current with this frame's light (and shadow map); false if it did not build.
@@ -522,8 +504,8 @@ bool SceneRenderer::beginFrame(Engine& engine, int width, int height, View& v) {
   Mat4 view = viewMatrix(*v.cam);
   if (float shake = reducedMotion_ ? 0 : screenShake(engine); shake > 0) {
     // A small jitter of the whole picture that changes every frame and dies away.
-    const uint64_t h = mix(uint64_t(engine.frameCount()) * 0x9e37u);
-    const float dx = (unit(h) - 0.5f) * shake, dy = (unit(mix(h)) - 0.5f) * shake;
+    const uint64_t h = mixBits(uint64_t(engine.frameCount()) * 0x9e37u);
+    const float dx = (unit(h) - 0.5f) * shake, dy = (unit(mixBits(h)) - 0.5f) * shake;
     Mat4 jitter;
     jitter.m[12] = dx;
     jitter.m[13] = dy;
@@ -539,7 +521,7 @@ bool SceneRenderer::beginFrame(Engine& engine, int width, int height, View& v) {
   // shapes near the camera.
   for (const auto& obj : engine.objects())
     if (obj->light && obj->activeInHierarchy() && !obj->destroyed()) { v.sun = obj.get(); break; }
-  v.wantShadows = v.sun && v.sun->light->shadows;
+  v.wantShadows = v.sun && v.sun->light->shadows && shadowsReady();
   return true;
 }
 
@@ -714,12 +696,11 @@ void SceneRenderer::upload(const View& v) {
     ++b.casters;
     if (opaque_[i].seen) ++b.seen;
   }
-  // The batches of one program together (few switches), and within them the batch whose nearest shape
-  // is nearest first.
-  std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
-    if (a.pattern != b.pattern) return a.pattern < b.pattern;
-    return a.nearest < b.nearest;
-  });
+  // The batch whose nearest shape is nearest first, whatever its program: the near shapes fill the
+  // depth buffer before the far ones (the ground, hills, walls, often with a costly pattern) are shaded,
+  // so the software renderer shades each hidden pixel's block once at most. A program switch costs
+  // far less than a layer of shaded pixels.
+  std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
 }
 
 void SceneRenderer::shadowPass(const View& v) {
@@ -831,13 +812,13 @@ void SceneRenderer::particlePass(Engine& engine, const View& v) {
     if (!p || !obj->activeInHierarchy() || !p->isPlaying() || p->lifetime <= 0) continue;
     float age = float(now - p->startedAt), t = std::clamp(age / p->lifetime, 0.0f, 1.0f);
     Vec3 origin = obj->position();
-    uint64_t seed = mix((uint64_t(obj->id()) << 32) ^ uint64_t(p->startedAt * 1000.0));
+    uint64_t seed = mixBits((uint64_t(obj->id()) << 32) ^ uint64_t(p->startedAt * 1000.0));
     int count = std::clamp(p->count, 0, 2000);
     for (int i = 0; i < count; ++i) {
       // A direction spread evenly over the sphere, and a speed between half and the full speed.
-      uint64_t h = mix(seed + uint64_t(i));
-      float z = unit(h) * 2 - 1, a = unit(mix(h)) * 6.2831853f, rr = std::sqrt(std::max(0.0f, 1 - z * z));
-      float speed = p->speed * (0.5f + 0.5f * unit(mix(h ^ 0x5bd1e995u)));
+      uint64_t h = mixBits(seed + uint64_t(i));
+      float z = unit(h) * 2 - 1, a = unit(mixBits(h)) * 6.2831853f, rr = std::sqrt(std::max(0.0f, 1 - z * z));
+      float speed = p->speed * (0.5f + 0.5f * unit(mixBits(h ^ 0x5bd1e995u)));
       Vec3 c = origin + Vec3{rr * std::cos(a), z, rr * std::sin(a)} * (speed * age);
       float half = 0.5f * p->size * (1 - 0.5f * t);
       float alpha = p->color.a * (1 - t);
@@ -848,7 +829,7 @@ void SceneRenderer::particlePass(Engine& engine, const View& v) {
       }
     }
   }
-  if (particleData_.empty()) return;
+  if (particleData_.empty() || !billboardReady()) return;
   glUseProgram(billboard_.id);
   glUniformMatrix4fv(billboard_.mvp, 1, GL_FALSE, v.viewProj.m);
   glBindVertexArray(particleVao_);
@@ -887,8 +868,8 @@ void SceneRenderer::overlayPass(Engine& engine, const View& v) {
     const float aspect = float(v.height) / float(v.width);
     const uint64_t frame = uint64_t(engine.frameCount());
     for (int i = 0; i < 28; ++i) {
-      const uint64_t h = mix(frame * 131 + uint64_t(i));
-      const float a = unit(h) * 6.2831853f, from = 0.55f + 0.5f * unit(mix(h)), len = 0.12f + 0.3f * unit(mix(h ^ 77));
+      const uint64_t h = mixBits(frame * 131 + uint64_t(i));
+      const float a = unit(h) * 6.2831853f, from = 0.55f + 0.5f * unit(mixBits(h)), len = 0.12f + 0.3f * unit(mixBits(h ^ 77));
       const float cx = std::cos(a), cy = std::sin(a), w = 0.004f;
       const Vec2 n{-cy * w * aspect, cx * w};
       const Vec2 p0{cx * from * aspect * 1.6f, cy * from}, p1{cx * (from + len) * aspect * 1.6f, cy * (from + len)};

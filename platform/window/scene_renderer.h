@@ -117,6 +117,8 @@ private:
   void drawScreen();
   void blendedPass(Engine& engine, const View& v);
   const Program* litProgram(bool shadows, Pattern pattern, std::string& error);
+  bool shadowsReady();
+  bool billboardReady();
   bool useLit(Engine& engine, const View& v, Pattern pattern);
   void particlePass(Engine& engine, const View& v);
   void overlayPass(Engine& engine, const View& v);
@@ -139,6 +141,7 @@ private:
   float sinceLoad_ = 0;  // seconds of game time drawn since the scene loaded
   bool reducedMotion_ = false;
   ShadowMap shadows_;
+  bool shadowsBuilt_ = false, shadowsFailed_ = false;
   unsigned instanceVbo_ = 0;
   unsigned particleVao_ = 0, particleVbo_ = 0;
   std::vector<float> particleData_;

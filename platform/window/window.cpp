@@ -32,6 +32,7 @@
 #include "platform/window/scene_renderer.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/sdl_input.h"
+#include "platform/window/ui_layer.h"
 #include "platform/window/ui_view.h"
 
 namespace arcade {
@@ -182,8 +183,9 @@ bool openRecorder(InputRecorder& recorder, const RunOptions& o) {
 // frame paced.
 class Session {
 public:
-  Session(RunOptions& o, Video& video, Engine& engine, UiView& ui, SceneRenderer& renderer, InputRecorder& recorder)
-      : o_(o), video_(video), engine_(engine), ui_(ui), renderer_(renderer), recorder_(recorder),
+  Session(RunOptions& o, Video& video, Engine& engine, UiView& ui, SceneRenderer& renderer, UiLayer& uiLayer,
+          InputRecorder& recorder)
+      : o_(o), video_(video), engine_(engine), ui_(ui), renderer_(renderer), uiLayer_(uiLayer), recorder_(recorder),
         refresh_(refreshRate(video.window)),
         period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / refresh_))),
         fixedClock_(!o.inputPath.empty() || !o.recordPath.empty() || o.unpaced), windowId_(SDL_GetWindowID(video.window)) {
@@ -236,8 +238,8 @@ public:
     SDL_GL_SwapWindow(video_.window);
     // The swap counts: a software rasteriser does most of its work there.
     const ImDrawData* ui = ImGui::GetDrawData();
-    pace(start, seconds(Clock::now() - start), renderer_.draws() + uiDraws(ui),
-         renderer_.triangles() + (ui ? ui->TotalIdxCount / 3 : 0), ui ? ui->TotalVtxCount : 0);
+    pace(start, seconds(Clock::now() - start), renderer_.draws() + uiDraws_, renderer_.triangles() + uiTriangles_,
+         ui ? ui->TotalVtxCount : 0);
     ++frame_;
     return !last;
   }
@@ -316,7 +318,16 @@ private:
     input_.setMenu(ui_.menu());
     input_.setBindings(&engine_.bindings());
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The UI through its layer, which draws again only what changed; directly where the layer cannot be.
+    ImDrawData* ui = ImGui::GetDrawData();
+    if (uiLayer_.draw(*ui, fbW, fbH)) {
+      uiDraws_ = uiLayer_.draws();
+      uiTriangles_ = uiLayer_.triangles();
+    } else {
+      ImGui_ImplOpenGL3_RenderDrawData(ui);
+      uiDraws_ = uiDraws(ui);
+      uiTriangles_ = ui->TotalIdxCount / 3;
+    }
   }
 
   // Where vsync does not hold the frame (a virtual display, a hidden window), the clock does, on
@@ -346,6 +357,9 @@ private:
   Engine& engine_;
   UiView& ui_;
   SceneRenderer& renderer_;
+  UiLayer& uiLayer_;
+  int uiDraws_ = 0;
+  long uiTriangles_ = 0;
   InputRecorder& recorder_;
   const int refresh_;
   const Clock::duration period_;
@@ -370,6 +384,7 @@ struct Game {
   UiView ui;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<SceneRenderer> renderer;
+  std::unique_ptr<UiLayer> uiLayer;
   std::unique_ptr<Session> session;
 };
 
@@ -404,7 +419,12 @@ int openGame(Game& g) {
     std::fprintf(stderr, "arcade: %s\n", error.c_str());
     return 1;
   }
-  g.session = std::make_unique<Session>(o, g.video, *g.engine, g.ui, *g.renderer, g.recorder);
+  g.uiLayer = std::make_unique<UiLayer>();
+  if (!g.uiLayer->init(error)) {
+    std::fprintf(stderr, "arcade: %s\n", error.c_str());
+    return 1;
+  }
+  g.session = std::make_unique<Session>(o, g.video, *g.engine, g.ui, *g.renderer, *g.uiLayer, g.recorder);
   return 0;
 }
 

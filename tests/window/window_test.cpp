@@ -226,6 +226,36 @@ TEST_F(WindowTest, MouseClicksAndAHeldTouchPressButtons) {
   EXPECT_LE(v, 85);
 }
 
+// The UI is drawn again only where it changed: a button lights up under the pointer and goes back to
+// its colour when the pointer leaves, while the rest of the screen keeps what it showed.
+TEST_F(WindowTest, AButtonLightsUnderThePointerAndGoesBackWhenItLeaves) {
+  // Hello spans x 340 to 540 and y 220 to 300 on screen (y down); (355, 235) is inside it, clear of its text.
+  struct Case {
+    const char* what;
+    std::string input;
+  } cases[] = {{"untouched", "1 mouse_move 100 100\n"},
+               {"hovered", "1 mouse_move 100 100\n4 mouse_move 440 460\n"},
+               {"left again", "1 mouse_move 100 100\n4 mouse_move 440 460\n8 mouse_move 100 100\n"}};
+  std::vector<Picture> shots;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("input.txt", c.input);
+    Outcome r = window("--scene buttons --frames 12 --input " + (dir / "input.txt").string() + " --screenshot " +
+                       (dir / "shot.png").string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    shots.push_back(picture("shot.png"));
+    ASSERT_EQ(shots.back().w, kW);
+  }
+  const Rgb plain = shots[0].at(355, 235), lit = shots[1].at(355, 235), back = shots[2].at(355, 235);
+  EXPECT_FALSE(near(lit, plain)) << lit.r << " " << lit.g << " " << lit.b;
+  EXPECT_TRUE(near(back, plain)) << back.r << " " << back.g << " " << back.b;
+  // The locked button and the slider look the same throughout.
+  for (const Picture& p : shots) {
+    EXPECT_TRUE(near(p.at(755, 235), shots[0].at(755, 235)));
+    EXPECT_TRUE(near(p.at(660, 100), shots[0].at(660, 100)));
+  }
+}
+
 // The rewarded video shows a full-screen overlay; Skip ends it unrewarded, running out pays the coins.
 TEST_F(WindowTest, AdvertOverlayIsSkippedOrRunsOut) {
   const std::string show = "2 call Ads AdControler.PlayRewardedVideoAd\n";

@@ -1,0 +1,62 @@
+// The UI drawn into a picture of its own and laid over the scene. A software renderer pays for every
+// blended pixel of every panel, every frame, though a HUD or a ranking board changes a few times a
+// second at most: here each frame's draw data is summed up per tile of the window, only the tiles
+// whose triangles changed are drawn again (cleared, then drawn with the scissor on them), and the
+// tiles that hold anything are laid over the scene in one pass that copies their pixels.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ImDrawData;
+
+namespace arcade {
+
+class UiLayer {
+public:
+  // Tiles are this many framebuffer pixels square.
+  static constexpr int kTile = 32;
+
+  UiLayer() = default;
+  ~UiLayer();
+  UiLayer(const UiLayer&) = delete;
+  UiLayer& operator=(const UiLayer&) = delete;
+
+  // Needs a current GL 3.3 context (or WebGL 2). False with `error` set when the programs do not build.
+  bool init(std::string& error);
+  // Draws the frame's UI over what the bound framebuffer (fbW x fbH pixels) holds. False, having drawn
+  // nothing, when this GL cannot give the layer a picture of that size (draw the UI directly then).
+  bool draw(const ImDrawData& data, int fbW, int fbH);
+
+  // What the last draw() did: the GL draw calls, the triangles drawn, the tiles drawn again.
+  int draws() const { return draws_; }
+  long triangles() const { return triangles_; }
+  int redrawnTiles() const { return redrawn_; }
+
+  // A rectangle of tiles: columns [x0, x1) and rows [y0, y1), rows counted from the top.
+  struct Span {
+    int x0, y0, x1, y1;
+  };
+  // The tiles set in `marks` (columns x rows, row by row) as few rectangles: runs along each row,
+  // joined with the run of the row above when they start and end in the same columns.
+  static std::vector<Span> spans(const std::vector<uint8_t>& marks, int columns, int rows);
+
+private:
+  bool resize(int fbW, int fbH);
+  void hashTiles(const ImDrawData& data);
+  void redraw(const ImDrawData& data, const std::vector<Span>& dirty);
+  void composite(const std::vector<Span>& shown);
+
+  unsigned program_ = 0, compositeProgram_ = 0;
+  int projection_ = -1, texture_ = -1, layerTexture_ = -1;
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, quadVao_ = 0, quadVbo_ = 0;
+  unsigned fbo_ = 0, color_ = 0;
+  int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
+  std::vector<uint64_t> hashes_, drawn_;  // this frame's sum per tile; the sum the picture holds
+  std::vector<uint8_t> marks_;
+  std::vector<float> quads_;
+  int draws_ = 0, redrawn_ = 0;
+  long triangles_ = 0;
+};
+
+}  // namespace arcade
