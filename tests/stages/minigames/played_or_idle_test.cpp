@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(MiniGames, PlayedOrIdle, ::testing::Values(
     Scene{17, "runner/minigame4_win.txt", 2400, 18},
     Scene{18, "runner/minigame5_win.txt", 2400, 19},
     Scene{19, "vehicle/minigame6_win.txt", 2400, 20},
-    Scene{21, "minigames/minigame8_win.txt", 3100, 0}),
+    Scene{21, "minigames/minigame8_win.txt", 3100, 0},
+    Scene{26, "racing/racemobile_win.txt", 1860, 17}),
     [](const ::testing::TestParamInfo<Scene>& i) { return "BuildIndex" + std::to_string(i.param.index); });
 
 // The touch runner runs by itself, so left alone it meets the first spikes again and again: its clock
