@@ -4,7 +4,8 @@
 // first visit; and the number-format and store tests built for the browser pass under Node.
 //
 // usage: node web/check/check.js   (after scripts/build-web and the native build; see scripts/web-check)
-// ARCADE_CHROMIUM names the browser when it is not chromium on PATH.
+// ARCADE_CHROMIUM names the browser when it is not chromium on PATH; ARCADE_WEB_CHECK_LIMIT (seconds,
+// default 900) bounds the whole run: past it the run stops, names the check it was in, and fails.
 'use strict';
 const { spawn, spawnSync } = require('child_process');
 const fs = require('fs');
@@ -16,9 +17,12 @@ const png = require('./png');
 const ROOT = path.resolve(__dirname, '..', '..');
 const WEB = path.join(ROOT, 'build-web');
 const NATIVE = path.join(ROOT, 'build', 'arcade');
-const WORK = fs.mkdtempSync(path.join(os.tmpdir(), 'arcade-web-check-'));
+// The run's own folder of profiles, stores and pictures, made when first needed.
+let workDir = null;
+const work = () => workDir || (workDir = fs.mkdtempSync(path.join(os.tmpdir(), 'arcade-web-check-')));
 const VIEW = { width: 1280, height: 720 };
 const LIMIT_MS = 120000;  // the longest wait for anything the game does; a hang fails, never blocks
+const START_TRIES = 3;     // a browser that does not start is tried again, nothing else is
 
 function findChromium() {
   if (process.env.ARCADE_CHROMIUM) return process.env.ARCADE_CHROMIUM;
@@ -31,10 +35,14 @@ function findChromium() {
   return null;
 }
 
-// Serves build-web/ on 127.0.0.1 on a free port; resolves to the page's address.
+// Serves build-web/ on 127.0.0.1 on a free port; resolves to the page's address. Every server started
+// is known, so that a run stopped at its time limit leaves none behind.
+const servers = new Set();
 function serve() {
   return new Promise((resolve, reject) => {
     const server = spawn('python3', [path.join(ROOT, 'scripts', 'serve-web'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    servers.add(server);
+    server.once('exit', () => servers.delete(server));
     server.stdout.once('data', (d) => {
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
       if (m) resolve({ url: m[0], server });
@@ -44,14 +52,28 @@ function serve() {
   });
 }
 
+// Headless Chromium on software WebGL. Its start alone is tried again (a busy machine can miss the
+// start-up's time limit); a check that fails is never repeated.
 async function launch(chromium) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await launchOnce(chromium);
+    } catch (e) {
+      if (attempt >= START_TRIES) throw new Error(`chromium did not start in ${START_TRIES} tries: ${e.message}`);
+      console.log(`  chromium did not start (try ${attempt} of ${START_TRIES}): ${e.message}`);
+      await new Promise((resolve) => setTimeout(resolve, 2000));
+    }
+  }
+}
+
+async function launchOnce(chromium) {
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--disable-quic', '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium will not start as root without it
   return puppeteer.launch({
-    executablePath: chromium, headless: true, args, protocolTimeout: LIMIT_MS, timeout: LIMIT_MS,
-    userDataDir: fs.mkdtempSync(path.join(WORK, 'profile-')), defaultViewport: VIEW,
+    executablePath: chromium, headless: true, args, protocolTimeout: LIMIT_MS, timeout: LIMIT_MS / 2,
+    userDataDir: fs.mkdtempSync(path.join(work(), 'profile-')), defaultViewport: VIEW,
   });
 }
 
@@ -85,11 +107,11 @@ async function readGameFile(page, file) {
 // The native game's picture of a scene after 90 frames on the fixed clock (a recorded session steps
 // whole frames of it), with a store of its own.
 function nativePicture(scene) {
-  const out = path.join(WORK, `native-${scene}.png`);
+  const out = path.join(work(), `native-${scene}.png`);
   const r = spawnSync('xvfb-run', ['-a', '-s', '-screen 0 1920x1080x24', NATIVE, '--scene', String(scene),
-    '--screen', `${VIEW.width}x${VIEW.height}`, '--record', path.join(WORK, `native-${scene}.txt`), '--frames', '90',
+    '--screen', `${VIEW.width}x${VIEW.height}`, '--record', path.join(work(), `native-${scene}.txt`), '--frames', '90',
     '--screenshot', out,
-    '--prefs', path.join(WORK, `native-${scene}.db`)], { stdio: ['ignore', 'ignore', 'pipe'], timeout: LIMIT_MS });
+    '--prefs', path.join(work(), `native-${scene}.db`)], { stdio: ['ignore', 'ignore', 'pipe'], timeout: LIMIT_MS });
   if (r.status !== 0) throw new Error(`native screenshot of scene ${scene} failed: ${r.stderr}`);
   return png.decode(fs.readFileSync(out));
 }
@@ -100,7 +122,7 @@ async function browserPicture(browser, base, scene) {
     const page = await openGame(context, base, `--scene ${scene} --record /record.txt --frames 90 --screenshot /shot.png`);
     await waitEnded(page);
     const file = await readGameFile(page, '/shot.png');
-    fs.writeFileSync(path.join(WORK, `web-${scene}.png`), file);
+    fs.writeFileSync(path.join(work(), `web-${scene}.png`), file);
     if (page.errors.length) throw new Error('page errors: ' + page.errors.join('; '));
     return png.decode(file);
   } finally {
@@ -141,7 +163,7 @@ check('the title and stage 1 draw like the native game (mean difference under 10
     const web = await browserPicture(t.browser, t.base, scene);
     const d = png.meanDifference(native, web);
     console.log(`  scene ${scene}: mean difference ${d.toFixed(2)} per channel`);
-    if (!(d < 10)) throw new Error(`scene ${scene} differs by ${d.toFixed(2)} per channel (pictures in ${WORK})`);
+    if (!(d < 10)) throw new Error(`scene ${scene} differs by ${d.toFixed(2)} per channel (pictures in ${work()})`);
   }
 });
 
@@ -234,7 +256,7 @@ check('the number-format and store tests pass in the browser build under Node', 
   // Left out: the store tests that fork a process (a page has none) and those that make the disk
   // full with a file-size limit (the browser's runtime has no such limits).
   const r = spawnSync(process.execPath, ['--no-experimental-fetch', path.join(WEB, 'arcade_web_tests.js'),
-    '--gtest_filter=-PrefsProcess*:PrefsFile.ADiskThatFills*:PrefsFile.AStoreThatCannotBeWritten*', '--gtest_brief=1'], { cwd: WORK, encoding: 'utf8', timeout: LIMIT_MS });
+    '--gtest_filter=-PrefsProcess*:PrefsFile.ADiskThatFills*:PrefsFile.AStoreThatCannotBeWritten*', '--gtest_brief=1'], { cwd: work(), encoding: 'utf8', timeout: LIMIT_MS });
   const out = (r.stdout || '') + (r.stderr || '');
   const summary = out.split('\n').filter((l) => /PASSED|FAILED/.test(l));
   console.log('  ' + summary.join('\n  '));
@@ -244,13 +266,26 @@ check('the number-format and store tests pass in the browser build under Node', 
 async function main() {
   const chromium = findChromium();
   if (!chromium) throw new Error('no chromium on PATH (ARCADE_CHROMIUM names another)');
-  const { url, server } = await serve();
-  const browser = await launch(chromium);
+  const limitS = Number(process.env.ARCADE_WEB_CHECK_LIMIT || 900);
+  let current = 'starting the server and the browser';
+  let server = null, browser = null;
+  // Past the time limit: say where it stood, let go of the browser and the server, and fail.
+  const deadline = setTimeout(() => {
+    console.log(`FAILED: the web check ran out of its ${limitS} s (ARCADE_WEB_CHECK_LIMIT) in: ${current}`);
+    if (browser && browser.process()) browser.process().kill('SIGKILL');
+    for (const s of servers) s.kill();
+    cleanUp(false);
+    process.exit(1);
+  }, limitS * 1000);
   let passed = 0, failed = 0;
   try {
+    const served = await serve();
+    server = served.server;
+    browser = await launch(chromium);
     for (const c of checks) {
+      current = c.name;
       try {
-        await c.fn({ browser, base: url });
+        await c.fn({ browser, base: served.url });
         passed++;
         console.log(`ok: ${c.name}`);
       } catch (e) {
@@ -259,19 +294,33 @@ async function main() {
       }
     }
   } finally {
-    await browser.close().catch(() => {});
-    server.kill();
+    clearTimeout(deadline);
+    if (browser) await browser.close().catch(() => {});
+    if (server) server.kill();
   }
   console.log(`web: ${passed} passed, ${failed} failed`);
-  if (!failed && !process.env.ARCADE_WEB_KEEP) fs.rmSync(WORK, { recursive: true, force: true });
+  cleanUp(!failed && !process.env.ARCADE_WEB_KEEP);
   process.exitCode = failed ? 1 : 0;
 }
 
-module.exports = { WEB, findChromium, serve, launch, openGame, waitFrames, waitEnded };
+// The browsers' profiles always go; the pictures stay after a failure, to be looked at.
+function cleanUp(everything) {
+  if (!workDir) return;
+  if (everything) {
+    fs.rmSync(work(), { recursive: true, force: true });
+    return;
+  }
+  for (const f of fs.readdirSync(work())) {
+    if (f.startsWith('profile-')) fs.rmSync(path.join(work(), f), { recursive: true, force: true });
+  }
+}
+
+module.exports = { ROOT, WEB, findChromium, serve, launch, openGame, waitFrames, waitEnded, cleanUp };
 
 if (require.main === module) {
   main().catch((e) => {
     console.log(`web check could not run: ${e.stack || e}`);
+    cleanUp(false);
     process.exitCode = 1;
   });
 }

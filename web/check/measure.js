@@ -1,16 +1,34 @@
 // Measures the browser build: its download (raw and gzip'd), the time from navigation to the first
-// frame (first visit and reload), and each stage's frames at 1280x720 in headless Chromium on
-// software WebGL. A measurement, not a check: it prints and never fails on a number.
+// frame (first visit and reload), and the frames of every scene of the build list at 1280x720 in
+// headless Chromium on software WebGL, each on the fixed frame clock (a recorded session steps whole frames), so every
+// run draws the same frames. A measurement, not a check: it prints and never fails on a number.
 //
-// usage: taskset -c 0-3 node web/check/measure.js [FRAMES]   (after scripts/build-web)
+// usage: node web/check/measure.js [--frames N] [--scenes NAME,NAME...] [--no-load]
+//   (after scripts/build-web; scripts/web-frame-times runs it with the browser on four cores)
 'use strict';
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const c = require('./check');
 
-const FRAMES = Number(process.argv[2] || 600);
-const STAGES = [2, 3, 4, 5, 6, 7, 8, 9, 10];  // stage 1 to stage 9 in the build list
+function options(argv) {
+  const o = { frames: 600, scenes: null, load: true };
+  for (let i = 0; i < argv.length; i++) {
+    const a = argv[i];
+    if (a === '--frames') o.frames = Number(argv[++i]);
+    else if (a === '--scenes') o.scenes = String(argv[++i]).split(',').filter(Boolean);
+    else if (a === '--no-load') o.load = false;
+    else throw new Error(`unknown argument "${a}" (--frames N, --scenes A,B, --no-load)`);
+  }
+  if (!(o.frames >= 10)) throw new Error('--frames needs a number of at least 10');
+  return o;
+}
+
+// The build list's scenes in order: `--scene N` opens the N-th.
+function buildList() {
+  return JSON.parse(fs.readFileSync(path.join(c.ROOT, 'scenes', 'build.json'), 'utf8')).scenes;
+}
 
 function sizes() {
   const lines = [];
@@ -43,31 +61,69 @@ async function firstFrames(browser, base) {
   return [`navigation to first frame: first visit ${span(first)}, reload ${span(reload)}`];
 }
 
-async function stageFrames(browser, base) {
-  const lines = [];
-  for (const scene of STAGES) {
-    const context = await browser.createBrowserContext();
-    const page = await c.openGame(context, base, `--scene ${scene} --frames ${FRAMES} --stats`);
-    let report = '';
-    page.on('console', (m) => { if (/^frame time/.test(m.text())) report = m.text(); });
-    await c.waitEnded(page);
-    const name = await page.evaluate(() => Module.gameScene);
-    lines.push(`${name} (scene ${scene}): ${report || 'no report'}`);
-    await context.close();
-  }
-  return lines;
+// The numbers of the game's "frame time over N frames: ..." line.
+function parseReport(text) {
+  const num = (re) => { const m = re.exec(text); return m ? Number(m[1]) : NaN; };
+  const pair = (what) => {
+    const m = new RegExp(what + ': median ([\\d.]+)(?: ms)?, 99th percentile ([\\d.]+)').exec(text);
+    return m ? [Number(m[1]), Number(m[2])] : [NaN, NaN];
+  };
+  const [frame, frame99] = pair('frame time over \\d+ frames');
+  const [step, step99] = pair('update, draw and swap');
+  const [draws] = pair('draws per frame');
+  const [triangles] = pair('triangles per frame');
+  return { frame, frame99, fps: num(/\(([\d.]+) fps\)/), step, step99, draws, triangles };
 }
 
+async function sceneFrames(browser, base, scene, frames) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await c.openGame(context, base, `--scene ${scene} --record /frames.txt --frames ${frames} --stats`);
+    let report = '';
+    page.on('console', (m) => { if (/^frame time/.test(m.text())) report = m.text(); });
+    await c.waitFrames(page, 2);
+    // The canvas's backing size beside its size on the page, while it is shown.
+    const canvas = await page.evaluate(() => {
+      const el = document.getElementById('canvas');
+      return `${el.width}x${el.height} for ${el.clientWidth}x${el.clientHeight}`;
+    });
+    await c.waitEnded(page);
+    return { report, canvas, errors: page.errors };
+  } finally {
+    await context.close();
+  }
+}
+
+const cell = (v, width, digits = 2) => (Number.isFinite(v) ? v.toFixed(digits) : '-').padStart(width);
+
 async function main() {
+  const o = options(process.argv.slice(2));
+  const list = buildList();
+  const wanted = o.scenes || list;
+  for (const name of wanted) if (!list.includes(name)) throw new Error(`"${name}" is not in the build list`);
   for (const l of sizes()) console.log(l);
+  const load = () => os.loadavg().map((x) => x.toFixed(1)).join(' ');
+  console.log(`machine load (1, 5, 15 min) at the start: ${load()} on ${os.cpus().length} cores`);
   const { url, server } = await c.serve();
   const browser = await c.launch(c.findChromium());
   try {
-    for (const l of await firstFrames(browser, url)) console.log(l);
-    for (const l of await stageFrames(browser, url)) console.log(l);
+    if (o.load) for (const l of await firstFrames(browser, url)) console.log(l);
+    console.log(`frames of each scene over ${o.frames} frames on the fixed clock, in ms ` +
+      '(frame: from one frame to the next; step: update, draw and swap)');
+    console.log('scene'.padEnd(14) + 'frame med'.padStart(10) + 'p99'.padStart(8) + 'fps'.padStart(7) +
+      'step med'.padStart(10) + 'p99'.padStart(8) + 'draws'.padStart(7) + 'triangles'.padStart(11) + '  canvas');
+    for (const name of wanted) {
+      const r = await sceneFrames(browser, url, list.indexOf(name), o.frames);
+      const n = parseReport(r.report);
+      const note = r.report ? '' : `  no report${r.errors.length ? ': ' + r.errors.join('; ') : ''}`;
+      console.log(name.padEnd(14) + cell(n.frame, 10) + cell(n.frame99, 8) + cell(n.fps, 7, 1) + cell(n.step, 10) +
+        cell(n.step99, 8) + cell(n.draws, 7, 0) + cell(n.triangles, 11, 0) + '  ' + r.canvas + note);
+    }
+    console.log(`machine load at the end: ${load()}`);
   } finally {
     await browser.close().catch(() => {});
     server.kill();
+    c.cleanUp(true);
   }
 }
 
