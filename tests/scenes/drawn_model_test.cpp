@@ -1,5 +1,6 @@
 // The game's scenes animate drawn models, not the objects the rules move: a player controller's
-// states sway, knock back and lunge only its "Model" child, and the helicopter's states turn its rotors.
+// states sway, knock back and lunge only its "Model" child, a car's states tip only its drawn car,
+// and the helicopter's states turn its rotors.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/props/wheelspin.h"
 #include "platform/base/rotation.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/headless_run.h"
@@ -59,6 +61,21 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PlayerModel, ::testing::Values(
 
 class JumpPose : public ::testing::TestWithParam<Controller> {};
 
+// The drawn model (the child "Model") of `name` in the scene of build index `scene`, `frames` frames
+// after the scene loaded; null, with the failure reported, when the scene or the model is missing.
+GameObject* drawnModel(Engine& e, int scene, const char* name, int frames) {
+  if (!e.loadBuildList() || !e.loadNow(scene)) {
+    ADD_FAILURE() << "build index " << scene << " did not load";
+    return nullptr;
+  }
+  e.runFrames(frames);
+  GameObject* obj = e.findAny(name);
+  GameObject* model = obj ? obj->findChild("Model") : nullptr;
+  if (!model) ADD_FAILURE() << name << " has no drawn model, a child named \"Model\"";
+  else EXPECT_EQ(obj->render, nullptr) << name << ": its own object draws nothing";
+  return model;
+}
+
 // How far a joint of the drawn figure is bent from its rest, in degrees.
 float bent(GameObject* model, const char* limb, const char* joint) {
   GameObject* l = model->findChild(limb);
@@ -72,13 +89,9 @@ float bent(GameObject* model, const char* limb, const char* joint) {
 // joints inside the drawn model only, so where the controller falls and lands is the rules' alone.
 TEST_P(JumpPose, OffTheGroundTheFigureTucks) {
   Engine e(test::gameScenes());
-  ASSERT_TRUE(e.loadBuildList());
-  ASSERT_TRUE(e.loadNow(GetParam().scene));
-  e.runFrames(60);
-  GameObject* player = e.findAny(GetParam().name);
-  ASSERT_NE(player, nullptr);
-  GameObject* model = player->findChild("Model");
+  GameObject* model = drawnModel(e, GetParam().scene, GetParam().name, 60);
   ASSERT_NE(model, nullptr);
+  GameObject* player = model->parent();
   EXPECT_LT(bent(model, "LegNear", "Tuck"), 1.0f) << "standing";
   const Vec3 ground = player->position();
 
@@ -102,6 +115,54 @@ TEST_P(JumpPose, OffTheGroundTheFigureTucks) {
 INSTANTIATE_TEST_SUITE_P(Scenes, JumpPose, ::testing::Values(
     Controller{2, "Fighter"}, Controller{10, "Fighter"}, Controller{14, "Fighter"}, Controller{14, "Fighter2"}),
     [](const ::testing::TestParamInfo<Controller>& i) {
+      return "BuildIndex" + std::to_string(i.param.scene) + "_" + i.param.name;
+    });
+
+struct Car {
+  int scene;          // build index
+  const char* name;   // the car the rules drive
+  const char* state;  // a state that tips or spins it
+};
+
+class CarModel : public ::testing::TestWithParam<Car> {};
+
+// A car's state tips, lifts or spins only its drawn model: the car the rules drive keeps its turn and
+// its height (they drive it straight along the road here) while its model turns away. Its wheels
+// roll as far as the car moves.
+TEST_P(CarModel, StatesTurnTheModelAndTheWheelsRollWithTheCar) {
+  Engine e(test::gameScenes());
+  GameObject* model = drawnModel(e, GetParam().scene, GetParam().name, 30);
+  ASSERT_NE(model, nullptr);
+  GameObject* car = model->parent();
+  auto* spin = model->get<wheelspin>();
+  ASSERT_NE(spin, nullptr);
+  ASSERT_FALSE(spin->wheels.empty());
+
+  const Quat turn = car->rotation();
+  const float height = car->position().y;
+  car->animator->play(GetParam().state);
+  float turnedAway = 0, tipped = 0, lifted = 0, rolledOff = 0, travelled = 0;
+  for (int f = 0; f < 30; ++f) {
+    const Vec3 before = car->position();
+    const float turned = spin->turned();
+    e.runFrames(1);
+    turnedAway = std::max(turnedAway, angleBetween(model->localRotation(), Quat{}));
+    tipped = std::max(tipped, angleBetween(car->rotation(), turn));
+    lifted = std::max(lifted, std::abs(car->position().y - height));
+    const float moved = dot(car->position() - before, model->forward());
+    travelled += std::abs(moved);
+    rolledOff = std::max(rolledOff, std::abs(std::remainder(spin->turned() - turned - moved / spin->radius * 57.29578f, 360.0f)));
+  }
+  EXPECT_GT(turnedAway, 5.0f) << GetParam().state << ": the model did not move";
+  EXPECT_LT(tipped, 0.01f) << GetParam().state << ": the car the rules drive turned with its model";
+  EXPECT_LT(lifted, 2e-3f) << GetParam().state << ": the car the rules drive rose with its model";
+  EXPECT_GT(travelled, 0.5f) << "the car stood: its wheels were not tried";
+  EXPECT_LT(rolledOff, 0.5f) << "the wheels rolled a different way than the car";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CarModel, ::testing::Values(
+    Car{5, "Vehicle", "crash"}, Car{7, "PlayerCar", "hit"}, Car{26, "PlayerCar", "hit"}),
+    [](const ::testing::TestParamInfo<Car>& i) {
       return "BuildIndex" + std::to_string(i.param.scene) + "_" + i.param.name;
     });
 
