@@ -65,6 +65,8 @@ Engine::~Engine() {
     if (!obj->parent_) roots.push_back(obj.get());
   for (auto& r : roots) destroyNow(r.get());
   animated_.clear();
+  withUi_.clear();
+  withCamera_.clear();
   objects_.clear();
   if (prefs_) prefs_->close();
   std::erase(g_live, this);
@@ -111,10 +113,10 @@ std::vector<GameObject*> Engine::findAllWithTag(const std::string& tag) const {
 }
 
 GameObject* Engine::mainCamera() const {
-  for (auto& obj : objects_)
-    if (obj->activeInHierarchy_ && obj->camera && obj->name == "Main Camera") return obj.get();
-  for (auto& obj : objects_)
-    if (obj->activeInHierarchy_ && obj->camera) return obj.get();
+  for (GameObject* obj : withCamera_)
+    if (obj->activeInHierarchy_ && obj->camera && obj->name == "Main Camera") return obj;
+  for (GameObject* obj : withCamera_)
+    if (obj->activeInHierarchy_ && obj->camera) return obj;
   return nullptr;
 }
 
@@ -218,7 +220,8 @@ void Engine::sweep() {
   for (auto& obj : objects_)
     if (!obj->destroyed_)
       std::erase_if(obj->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
-  std::erase_if(animated_, [](const GameObject* o) { return o->destroyed_; });
+  for (auto* list : {&animated_, &withUi_, &withCamera_})
+    std::erase_if(*list, [](const GameObject* o) { return o->destroyed_; });
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 

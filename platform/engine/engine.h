@@ -110,6 +110,9 @@ public:
   void destroyAfter(GameObject* obj, float seconds);
   void destroyComponent(Component* c);
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // The objects that have a UI element or may be given one (every object made by create()), in
+  // creation order: the per-frame layout and pointer passes walk these, not every object.
+  const std::vector<GameObject*>& objectsWithUi() const { return withUi_; }
   const std::vector<Component*>& liveComponents() const { return components_; }
   GameObject* mainCamera() const;
 
@@ -245,6 +248,8 @@ private:
   std::vector<std::unique_ptr<GameObject>> objects_;
   // The objects with an animator, in creation order: the frame's animation walks these, not every object.
   std::vector<GameObject*> animated_;
+  // The objects with a UI element or a camera, and those made by create() (which may get either).
+  std::vector<GameObject*> withUi_, withCamera_;
   std::vector<Component*> components_;
   std::vector<Component*> pendingStart_;
   // Components by the per-frame calls their class overrides.
@@ -255,6 +260,7 @@ private:
   unsigned nextId_ = 1;
 
   Timers timers_;
+  std::vector<TimerEntry> dueTimers_;  // the timer pass's list, kept for its storage
 
   std::vector<std::string> buildList_;
   std::map<std::string, std::string> sceneTexts_;   // scenes given as text

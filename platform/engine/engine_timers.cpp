@@ -43,8 +43,12 @@ void Engine::resume(const std::shared_ptr<SequenceRun>& run) {
 }
 
 void Engine::runTimers() {
-  // What falls due while these run was set in this frame, so it waits for the next one.
-  for (TimerEntry& t : timers_.takeDue(time_, frame_)) {
+  // What falls due while these run was set in this frame, so it waits for the next one. The list's
+  // storage is kept from frame to frame.
+  std::vector<TimerEntry> due;
+  due.swap(dueTimers_);
+  timers_.takeDue(time_, frame_, due);
+  for (TimerEntry& t : due) {
     if (auto* r = std::get_if<ResumeSequence>(&t.action)) {
       if (auto run = r->run.lock()) resume(run);
     } else if (auto* c = std::get_if<CallLater>(&t.action)) {
@@ -53,6 +57,8 @@ void Engine::runTimers() {
       destroyNow(obj);
     }
   }
+  due.clear();
+  if (dueTimers_.capacity() < due.capacity()) dueTimers_.swap(due);
 }
 
 void Engine::callLater(double due, const std::shared_ptr<InvokeRun>& inv) {

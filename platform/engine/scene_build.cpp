@@ -11,6 +11,8 @@ GameObject* Engine::create(const std::string& name) {
   GameObject* obj = objects_.back().get();
   obj->id_ = nextId_++;
   obj->host_ = this;
+  withUi_.push_back(obj);
+  withCamera_.push_back(obj);
   obj->refreshActive(true);
   return obj;
 }
@@ -34,8 +36,14 @@ GameObject* Engine::build(const ObjectTemplate& t, GameObject* parent,
   if (t.render) obj->render = std::make_unique<RenderShape>(*t.render);
   if (t.collider) { obj->collider = std::make_unique<Collider>(); obj->collider->desc = *t.collider; obj->collider->owner = obj; }
   if (t.body) { obj->body = std::make_unique<Rigidbody>(); obj->body->desc = *t.body; obj->body->owner = obj; }
-  if (t.ui) obj->ui = std::make_unique<UIElement>(*t.ui);
-  if (t.camera) obj->camera = std::make_unique<Camera>(*t.camera);
+  if (t.ui) {
+    obj->ui = std::make_unique<UIElement>(*t.ui);
+    withUi_.push_back(obj);
+  }
+  if (t.camera) {
+    obj->camera = std::make_unique<Camera>(*t.camera);
+    withCamera_.push_back(obj);
+  }
   if (t.light) obj->light = std::make_unique<Light>(*t.light);
   if (t.particles) {
     obj->particles = std::make_unique<ParticleEffect>(*t.particles);

@@ -71,7 +71,7 @@ void UiFocus::route(Engine& engine, const UiLayout& layout, bool pointerUsed) {
   }
   bool heldButtons = false;
   GameObject* back = nullptr;
-  for (const auto& obj : engine.objects()) {
+  for (GameObject* obj : engine.objectsWithUi()) {
     if (!obj->ui || obj->destroyed()) continue;
     const UIElement& ui = *obj->ui;
     if (ui.kind == UIKind::Button && !ui.onDown.empty()) {
@@ -82,8 +82,8 @@ void UiFocus::route(Engine& engine, const UiLayout& layout, bool pointerUsed) {
     const bool button = ui.kind == UIKind::Button && !ui.onClick.empty(), field = ui.kind == UIKind::InputField;
     if (!button && !field) continue;
     const ScreenRect r = layout.rect(*obj);
-    targets_.push_back({obj.get(), "", {r.x, r.y, r.w, r.h}, field});
-    if (button && ui.back && !back) back = obj.get();
+    targets_.push_back({obj, "", {r.x, r.y, r.w, r.h}, field});
+    if (button && ui.back && !back) back = obj;
   }
   for (const GuiItem& g : engine.guiItems())
     if (g.kind == GuiItem::Button) targets_.push_back({nullptr, g.text, g.rect, false});

@@ -66,19 +66,19 @@ void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
   // The arrangement depends on the screen and on where and how each element is placed, not on its
   // text: while none of that changes (most frames), the last one stands.
   std::vector<float> key{screen.w, screen.h, screen.pixelsPerMm};
-  for (const auto& obj : engine.objects()) {
+  for (GameObject* obj : engine.objectsWithUi()) {
     if (!obj->ui || obj->destroyed() || obj->ui->kind == UIKind::Text3D) continue;
     const UIElement& ui = *obj->ui;
     key.insert(key.end(), {float(obj->id()), float(int(ui.anchor)), float(int(ui.kind)), ui.offset.x, ui.offset.y, ui.size.x,
                            ui.size.y, float(ui.stretch) + 2.0f * float(ui.stacks) + 4.0f * float(ui.onDown.empty()) +
-                                          8.0f * float(obj->activeInHierarchy()) + 16.0f * float(layout::rootOf(obj.get())->surviveLoads)});
+                                          8.0f * float(obj->activeInHierarchy()) + 16.0f * float(layout::rootOf(obj)->surviveLoads)});
   }
   if (key == key_) return;
   key_ = std::move(key);
   screen_ = screen;
   placed_.clear();
   layout::Arrangement a(screen);
-  for (const auto& obj : engine.objects())
+  for (GameObject* obj : engine.objectsWithUi())
     if (obj->ui && !obj->destroyed() && obj->ui->kind != UIKind::Text3D) a.add(*obj);
   a.foldTopBar(screen.minTouchPixels());
   a.deepenTopBar(screen.minTouchPixels());

@@ -48,11 +48,11 @@ void UiPointers::layout(Engine& engine, float w, float h) {
     return;
   }
   // Sliders and input fields take part so that a press on them does not reach a button beneath.
-  for (const auto& obj : engine.objects()) {
+  for (GameObject* obj : engine.objectsWithUi()) {
     if (!obj->ui || !obj->activeInHierarchy() || obj->destroyed()) continue;
     UIKind k = obj->ui->kind;
     if (k == UIKind::Button || k == UIKind::Slider || k == UIKind::InputField)
-      targets_.push_back({Target::Object, obj.get(), "", layout_.rect(*obj)});
+      targets_.push_back({Target::Object, obj, "", layout_.rect(*obj)});
   }
   for (const GuiItem& g : engine.guiItems()) {
     ScreenRect r{g.rect.x, g.rect.y, g.rect.w, g.rect.h};

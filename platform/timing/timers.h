@@ -1,10 +1,11 @@
 // The timer queue: waits of timed sequences, delayed calls and delayed destroys, in the order they fall
-// due on scaled game time (ties in the order they were set).
+// due on scaled game time (ties in the order they were set). Entries are kept by their wake time, so a
+// waiting sequence costs nothing until its time comes.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
-#include <queue>
 #include <variant>
 #include <vector>
 
@@ -39,13 +40,18 @@ struct TimerEntry {
 
 class Timers {
 public:
-  void add(double due, int frame, TimerAction action) { queue_.push({due, order_++, frame, std::move(action)}); }
+  void add(double due, int frame, TimerAction action);
   // Takes out what is due by `now`, earliest first; what was set in `frame` stays for a later frame.
   std::vector<TimerEntry> takeDue(double now, int frame);
-  bool empty() const { return queue_.empty(); }
+  // The same into `out` (emptied first), keeping its storage: the frame's pass allocates nothing.
+  void takeDue(double now, int frame, std::vector<TimerEntry>& out);
+  bool empty() const { return byTime_.empty(); }
 
 private:
-  std::priority_queue<TimerEntry, std::vector<TimerEntry>, std::greater<TimerEntry>> queue_;
+  // The entries of each wake time in the order they were set. Sequences started together that wait
+  // alike (a crowd of one-second loops) share one wake time: waking them is a walk along one list.
+  std::map<double, std::vector<TimerEntry>> byTime_;
+  std::vector<std::vector<TimerEntry>> spare_;  // emptied lists, kept for their storage
   uint64_t order_ = 0;
 };
 

@@ -35,5 +35,26 @@ TEST(TimerQueue, DueEntriesComeOutInOrderAndWaitOutTheFrameTheyWereSetIn) {
   EXPECT_TRUE(timers.empty());
 }
 
+TEST(TimerQueue, EntriesOfOneWakeTimeKeepTheirOrderWhenSomeWaitOutTheirFrame) {
+  // Sequences waking together share a wake time; those among them set in the frame being run stay,
+  // in the order they were set, and come out with the next frame.
+  std::vector<std::shared_ptr<SequenceRun>> runs;
+  Timers timers;
+  auto set = [&](const char* name, double due, int frame) {
+    runs.push_back(std::make_shared<SequenceRun>());
+    runs.back()->name = name;
+    timers.add(due, frame, ResumeSequence{runs.back()});
+  };
+  for (const char* name : {"a", "b", "c", "d", "e"}) set(name, 1.0, name[0] % 2 ? 2 : 1);  // a c e in frame 2
+  set("f", 0.5, 2);
+  EXPECT_EQ(names(timers.takeDue(1.0, 2)), (std::vector<std::string>{"b", "d"}));
+  set("g", 1.0, 2);
+  EXPECT_EQ(names(timers.takeDue(1.0, 3)), (std::vector<std::string>{"f", "a", "c", "e", "g"}));
+  EXPECT_TRUE(timers.empty());
+  std::vector<TimerEntry> out{TimerEntry{}};
+  timers.takeDue(5.0, 4, out);
+  EXPECT_TRUE(out.empty()) << "the list given is emptied first";
+}
+
 }  // namespace
 }  // namespace arcade
