@@ -3,6 +3,8 @@
 #include "platform/engine/ui_arrangement.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "platform/objects/object.h"
 
@@ -368,10 +370,16 @@ void Arrangement::growForReading() {
   const float most = std::min(2.0f, w_ / (kUiReferenceWidth / 2) / s_);
   if (most <= 1.001f) return;
   constexpr int kSteps = 12;
+  // The steps toward the phone's size, and among them the size the text has on the window turned,
+  // which is the least a group should read at.
+  const float turned = std::min(most, uprightScale(w_, h_) / s_);
+  std::vector<float> steps;
+  for (int k = kSteps; k > 0; --k) steps.push_back(1 + (most - 1) * float(k) / kSteps);
+  steps.insert(std::upper_bound(steps.begin(), steps.end(), turned, std::greater<float>()), turned);
   for (Anchor a : {Anchor::BottomLeft, Anchor::BottomRight, Anchor::Bottom, Anchor::Center, Anchor::TopLeft, Anchor::Top,
                    Anchor::TopRight, Anchor::Left, Anchor::Right})
-    for (int k = kSteps; k > 0; --k)
-      if (growGroup(int(a), 1 + (most - 1) * float(k) / kSteps)) break;
+    for (float by : steps)
+      if (by > 1.001f && growGroup(int(a), by)) break;
 }
 
 // An upright window has height to spare where a column of short buttons has none across: each

@@ -38,10 +38,9 @@ constexpr WindowSize kUpright[] = {{720, 1280}, {1080, 2340}, {1080, 2400}, {600
 const std::set<std::string> kBeingRebuilt = {};
 // Scenes whose upright text still reads smaller than on the window turned: printed, not failed on.
 // Shrink this list as their screens get upright places.
-const std::set<std::string> kNotYetUpright = {"arrowmobile", "bombscene1", "bombscene3", "demo", "firstperson", "minigame1",
+const std::set<std::string> kNotYetUpright = {"arrowmobile", "bombscene1", "bombscene3", "firstperson", "minigame1",
                                               "minigame2", "minigame3", "minigame4", "minigame5", "minigame6", "minigame7",
-                                              "minigame8", "racemobile", "stage1", "stage2", "stage3", "stage4", "stage6",
-                                              "stage7", "stage8", "stage9"};
+                                              "minigame8", "racemobile", "stage6", "stage8"};
 // Scenes whose columns of buttons keep their landscape layout on a touched landscape screen, where
 // some fall short of a finger's height: printed, not failed on. Every other scene's buttons (a
 // stage's pause button among them) take a finger's size there too.
