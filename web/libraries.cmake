@@ -7,7 +7,7 @@ if(NOT ARCADE_WEB_SYSROOT OR NOT EXISTS "${ARCADE_WEB_SYSROOT}/lib/libSDL2.a")
 endif()
 set(WEB_SYSROOT "${ARCADE_WEB_SYSROOT}")
 
-# libc++ 13 stand-ins (coroutines in std, bit_cast, floating-point to_chars/from_chars).
+# libc++ 13 stand-ins (coroutines in std, bit_cast, floating-point to_chars/from_chars, ranges::find).
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 

@@ -476,6 +476,8 @@ int windowMain(RunOptions& o) {
     return code;
   }
   browser->game.session->begin();
+  // The page learns that the frames run; a start that ends before this (bad options) it shows as failed.
+  EM_ASM({ Module.gameStarted = true; });
   emscripten_set_main_loop_arg(browserFrame, browser, 0, /*simulate_infinite_loop=*/1);
   return 0;
 }

@@ -180,6 +180,22 @@ check('the page starts without an error and draws a first frame', async (t) => {
   }
 });
 
+check('options the game cannot read show the failure screen with the reason', async (t) => {
+  const context = await t.browser.createBrowserContext();
+  try {
+    for (const [args, reason] of [['--frames lots', '--frames'], ['--scene 9999', 'scene']]) {
+      const page = await openGame(context, t.base, args);
+      await waitFor(page, () => !document.getElementById('failed').hidden);
+      const why = await page.evaluate(() => document.getElementById('failed-why').textContent);
+      console.log(`  ${args}: ${why}`);
+      if (!why.includes(reason)) throw new Error(`"${args}" failed without naming ${reason}: "${why}"`);
+      await page.close();
+    }
+  } finally {
+    await context.close();
+  }
+});
+
 check('three C presses raise the credits and they survive a reload', async (t) => {
   const context = await t.browser.createBrowserContext();
   try {

@@ -54,8 +54,25 @@
     canvas,
     arguments: gameArguments(),
     preRun: [() => store.load()],
+    // After main: a game that never started its frames (options it could not read, a script it
+    // could not parse) ended at once; the page shows why rather than "Loading…" for ever. A run that
+    // ended by itself (--help, a headless run) shows the page's end screen.
+    postRun: [() => {
+      if (Module.gameStarted || !document.getElementById('failed').hidden) return;
+      if (Module.stoppedBecause) {
+        Module.lastError = Module.stoppedBecause;
+        Module.onGameFailed(1);
+      } else {
+        Module.onGameEnded(0);
+      }
+    }],
     print: (line) => console.log(line),
-    printErr: (line) => { Module.lastError = line; console.warn(line); },
+    // The game's own reasons for stopping start with "arcade: "; other lines are warnings.
+    printErr: (line) => {
+      Module.lastError = line;
+      if (/^arcade: /.test(line)) Module.stoppedBecause = line;
+      console.warn(line);
+    },
     onRuntimeInitialized() { show('loading', false); canvas.focus(); },
     // After each frame: the frame count and when the first one was drawn (ms since navigation).
     frames: 0,
