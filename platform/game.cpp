@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/ui_layout.h"
 
 namespace arcade {
 
@@ -49,6 +50,8 @@ GameObject* mainCamera() { return engine().mainCamera(); }
 
 const Input& input() { return engine().input(); }
 KeyBindings& keyBindings() { return engine().bindings(); }
+void withholdKeys(bool on, std::vector<Key> through) { engine().input().withhold(on, std::move(through)); }
+float uiScaleNow() { return uiScale(float(input().screenWidth()), float(input().screenHeight())); }
 void lockCursor(bool on) { engine().input().cursorLocked = on; }
 void setSliderValue(GameObject* slider, float value) { engine().setSlider(slider, value); }
 

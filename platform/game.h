@@ -109,6 +109,12 @@ inline bool keyUp(Key k) { return input().keyUp(k); }
 inline float axis(const std::string& name) { return input().axis(name); }
 // The game's rebindable actions on their keys (read at start from the settings "keys.<action>").
 KeyBindings& keyBindings();
+// An overlay takes the keys: the game's key reads see none but `through` until withholdKeys(false);
+// the overlay reads them with ownKeyDown.
+void withholdKeys(bool on, std::vector<Key> through = {});
+inline bool ownKeyDown(Key k) { return input().ownKeyDown(k); }
+// The scale the UI takes from its 1280x720 layout to the window (the smaller of the two ratios).
+float uiScaleNow();
 // A locked cursor stays at the window centre and only its movement is read.
 void lockCursor(bool on);
 inline bool cursorLocked() { return input().cursorLocked; }

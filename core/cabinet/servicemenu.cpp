@@ -3,6 +3,7 @@
 
 #include "core/cabinet/Bookkeeping.h"
 #include "core/cabinet/CabinetSettings.h"
+#include "core/menus/optionsscreen.h"
 
 namespace arcade {
 
@@ -16,9 +17,10 @@ std::string money(float v) {
 }
 }  // namespace
 
-int servicemenu::resetRow() const { return CabinetSettings::Count; }
-int servicemenu::backRow() const { return CabinetSettings::Count + 1; }
-int servicemenu::quitRow() const { return CabinetSettings::Count + 2; }
+int servicemenu::optionsRow() const { return CabinetSettings::Count; }
+int servicemenu::resetRow() const { return CabinetSettings::Count + 1; }
+int servicemenu::backRow() const { return CabinetSettings::Count + 2; }
+int servicemenu::quitRow() const { return CabinetSettings::Count + 3; }
 
 void servicemenu::start() { show(); }
 
@@ -40,6 +42,11 @@ void servicemenu::choose(int row) {
   cursor = row;
   if (row == backRow()) {
     loadScene(kTitle);
+    return;
+  }
+  if (row == optionsRow()) {
+    if (optionsscreen* screen = findComponent<optionsscreen>()) screen->open();
+    show();
     return;
   }
   if (row == quitRow()) {
@@ -84,6 +91,7 @@ void servicemenu::show() {
     if (r < CabinetSettings::Count)
       text = std::string(CabinetSettings::row(CabinetSettings::Setting(r)).label) + ":  " + CabinetSettings::shown(CabinetSettings::Setting(r));
     else if (r == resetRow()) text = confirming ? "Reset the bookkeeping? Press again to confirm" : "Reset the bookkeeping";
+    else if (r == optionsRow()) text = "Player options: sound, screen, keys";
     else if (r == backRow()) text = "Back to the game";
     else text = "Quit the game";
     setText(rows[i].get(), (r == cursor ? "> " : "   ") + text);

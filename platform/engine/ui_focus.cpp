@@ -16,6 +16,20 @@ bool UiFocus::Target::same(const Target& o) const {
   return label == o.label && rect == o.rect;
 }
 
+const GameObject* shownModal(const Engine& engine) {
+  const GameObject* modal = nullptr;
+  for (const GameObject* obj : engine.objectsWithUi())
+    if (obj->ui && obj->ui->modal && obj->activeInHierarchy() && !obj->destroyed()) modal = obj;
+  return modal;
+}
+
+bool underModal(const GameObject& obj, const GameObject* modal) {
+  if (!modal) return true;
+  for (const GameObject* o = &obj; o; o = o->parent())
+    if (o == modal) return true;
+  return false;
+}
+
 int UiFocus::index() const {
   if (!hasCurrent_) return -1;
   for (size_t i = 0; i < targets_.size(); ++i)
@@ -71,8 +85,9 @@ void UiFocus::route(Engine& engine, const UiLayout& layout, bool pointerUsed) {
   }
   bool heldButtons = false;
   GameObject* back = nullptr;
+  const GameObject* modal = shownModal(engine);
   for (GameObject* obj : engine.objectsWithUi()) {
-    if (!obj->ui || obj->destroyed()) continue;
+    if (!obj->ui || obj->destroyed() || !underModal(*obj, modal)) continue;
     const UIElement& ui = *obj->ui;
     if (ui.kind == UIKind::Button && !ui.onDown.empty()) {
       heldButtons = true;  // shown or not: a screen with steering buttons is played, not chosen from
@@ -85,14 +100,21 @@ void UiFocus::route(Engine& engine, const UiLayout& layout, bool pointerUsed) {
     targets_.push_back({obj, "", {r.x, r.y, r.w, r.h}, field});
     if (button && ui.back && !back) back = obj;
   }
-  for (const GuiItem& g : engine.guiItems())
-    if (g.kind == GuiItem::Button) targets_.push_back({nullptr, g.text, g.rect, false});
+  if (!modal)
+    for (const GuiItem& g : engine.guiItems())
+      if (g.kind == GuiItem::Button) targets_.push_back({nullptr, g.text, g.rect, false});
   // A scene says whether it is chosen from; one that shows steering buttons is played all the same.
-  menu_ = !targets_.empty() && !heldButtons && engine.activeSceneIsMenu();
+  // An overlay is chosen from wherever it opens.
+  menu_ = !targets_.empty() && (modal || (!heldButtons && engine.activeSceneIsMenu()));
   if (scene_ != engine.sceneLoadCount()) {
     scene_ = engine.sceneLoadCount();
     visible_ = keysFirst_ && menu_;
     hasCurrent_ = false;
+  }
+  if (const unsigned id = modal ? modal->id() : 0; id != modal_) {
+    // An overlay that opens takes the focus onto its own first target, shown where keys are the device.
+    if (modal) hasCurrent_ = false, visible_ = visible_ || keysFirst_;
+    modal_ = id;
   }
   if (pointerUsed) visible_ = false;
 

@@ -17,6 +17,10 @@ class Engine;
 class GameObject;
 class UiLayout;
 
+// The shown overlay panel (UIElement::modal) drawn last, or null; and whether obj lies under it.
+const GameObject* shownModal(const Engine& engine);
+bool underModal(const GameObject& obj, const GameObject* modal);
+
 class UiFocus {
 public:
   // Something the focus can rest on: a shown, usable button (held steering buttons are left to their
@@ -58,6 +62,7 @@ private:
   bool keysFirst_ = true;
   bool menu_ = false;
   std::uint64_t scene_ = ~std::uint64_t(0);  // the scene load the ring was set up for
+  unsigned modal_ = 0;                        // the id of the overlay shown last frame, 0 for none
 };
 
 }  // namespace arcade

@@ -38,7 +38,9 @@ bool UiPointers::pressingSkip() const {
 
 void UiPointers::layout(Engine& engine, float w, float h) {
   const TouchLayout mode = touchLayoutFrom(engine.settings().get("touch_layout", "auto"));
-  const float pixelsPerMm = touchPixelsPerMm(w, h, dpi_, touchScreen_, mode);
+  // The settings' "touch_buttons.size" (percent, 100 to 150) makes a finger's target larger.
+  const float size = float(std::clamp(engine.settings().getInt("touch_buttons.size", 100), 100, 150)) / 100;
+  const float pixelsPerMm = touchPixelsPerMm(w, h, dpi_, touchScreen_, mode) * size;
   layout_.arrange(engine, {w, h, pixelsPerMm});
   focus_.setKeysFirst(pixelsPerMm <= 0);
   if (GameObject* cam = engine.mainCamera(); cam && cam->camera) cam->camera->lift = layout_.bottomBand();
@@ -48,13 +50,16 @@ void UiPointers::layout(Engine& engine, float w, float h) {
     return;
   }
   // Sliders and input fields take part so that a press on them does not reach a button beneath.
+  // While an overlay shows, only what lies on it does.
+  const GameObject* modal = shownModal(engine);
   for (GameObject* obj : engine.objectsWithUi()) {
-    if (!obj->ui || !obj->activeInHierarchy() || obj->destroyed()) continue;
+    if (!obj->ui || !obj->activeInHierarchy() || obj->destroyed() || !underModal(*obj, modal)) continue;
     UIKind k = obj->ui->kind;
     if (k == UIKind::Button || k == UIKind::Slider || k == UIKind::InputField)
       targets_.push_back({Target::Object, obj, "", layout_.rect(*obj)});
   }
   for (const GuiItem& g : engine.guiItems()) {
+    if (modal) break;
     ScreenRect r{g.rect.x, g.rect.y, g.rect.w, g.rect.h};
     if (g.kind == GuiItem::Button) targets_.push_back({Target::GuiButton, nullptr, g.text, r});
     if (g.kind == GuiItem::Slider) targets_.push_back({Target::GuiSlider, nullptr, "", r, g.minValue, g.maxValue});

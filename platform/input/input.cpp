@@ -90,6 +90,7 @@ void Input::beginFrame() {
 }
 
 float Input::axis(const std::string& name) const {
+  if (withheld_) return 0;
   if (auto it = axisOverride_.find(name); it != axisOverride_.end() && it->second != 0) return it->second;
   // Both keys of each direction are asked, whichever is held.
   if (name == "Horizontal") {

@@ -60,11 +60,18 @@ public:
 
   // Game side. Every key the game asks about in a frame is noted as meaning something on the screen
   // (asked), so the engine's own uses of keys (moving the UI focus) give way to it.
-  bool key(Key k) const { return ask(k), held_[int(k)]; }
-  bool keyDown(Key k) const { return ask(k), down_[int(k)]; }
-  bool keyUp(Key k) const { return ask(k), up_[int(k)]; }
-  bool anyKey() const { return heldCount_ > 0; }
-  bool anyKeyDown() const { return anyDown_; }
+  // While the keys are withheld (an overlay takes them), these see no key but the ones let through.
+  bool key(Key k) const { return reads(k) && (ask(k), held_[int(k)]); }
+  bool keyDown(Key k) const { return reads(k) && (ask(k), down_[int(k)]); }
+  bool keyUp(Key k) const { return reads(k) && (ask(k), up_[int(k)]); }
+  bool anyKey() const { return !withheld_ && heldCount_ > 0; }
+  bool anyKeyDown() const { return !withheld_ && anyDown_; }
+  // The overlay that withholds the keys reads them here; like the game's reads, these keep a key
+  // from the focus in the frame.
+  bool ownKeyDown(Key k) const { return ask(k), down_[int(k)]; }
+  // Withholds every key from the game's reads but those in `through`; withhold(false) gives them back.
+  void withhold(bool on, std::vector<Key> through = {}) { withheld_ = on, through_ = std::move(through); }
+  bool withheld() const { return withheld_; }
   bool mouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld_[b]; }
   bool mouseButtonDown(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }
   bool mouseButtonUp(int b) const { return b >= 0 && b < 3 && mouseUp_[b]; }
@@ -88,6 +95,14 @@ public:
 
 private:
   void ask(Key k) const { asked_[int(k)] = true; }
+  bool reads(Key k) const {
+    if (!withheld_) return true;
+    for (Key t : through_)
+      if (t == k) return true;
+    return false;
+  }
+  bool withheld_ = false;
+  std::vector<Key> through_;
   mutable std::array<bool, size_t(Key::Count)> asked_{};
   std::vector<InputEvent> pending_;
   std::array<bool, size_t(Key::Count)> held_{}, down_{}, up_{};

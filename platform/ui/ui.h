@@ -50,6 +50,9 @@ struct UIElement {
     Vec2 offset, size{200, 40};
     float fontSize = 0;
   } upright;
+  // An overlay's panel: while it shows, only it and the elements under it take pointers and the
+  // focus keys, and a pad chooses on it as on a menu.
+  bool modal = false;
   // Images.
   std::string sprite;
   float fillAmount = 1;

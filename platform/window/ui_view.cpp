@@ -125,6 +125,7 @@ void UiView::primaryPointer(Engine& engine, float h, float& x, float& y, bool& d
 void UiView::draw(Engine& engine, float w, float h) {
   if (!engine.ads().showing()) advertEnding_ = false;
   pointers_.route(engine, w, h);
+  heldOpacity_ = float(std::clamp(engine.settings().getInt("touch_buttons.opacity", 100), 30, 100)) / 100;
 
   ImGui::SetNextWindowPos(v2(0, 0));
   ImGui::SetNextWindowSize(v2(w, h));
@@ -252,9 +253,11 @@ void UiView::drawButton(GameObject& obj, ImDrawList* dl, const ScreenRect& r, fl
   else if (pressed) base = shade(base, 0.7f);
   else if (hover) base = shade(base, 1.25f);
   float round = std::min(10.0f, r.h * 0.25f);
-  dl->AddRectFilled(a, b, col(base), round);
-  dl->AddRect(a, b, col(shade(base, 1.6f), ui.interactable ? 0.9f : 0.4f), round, 0, 2);
-  text(dl, ui.text, fontSize, r, col(ui.color, ui.interactable ? 1 : 0.45f), 0.5f, 0.5f);
+  // Held buttons (the steering and jump buttons over play) may be drawn see-through.
+  const float alpha = ui.onDown.empty() ? 1 : heldOpacity_;
+  dl->AddRectFilled(a, b, col(base, alpha), round);
+  dl->AddRect(a, b, col(shade(base, 1.6f), (ui.interactable ? 0.9f : 0.4f) * alpha), round, 0, 2);
+  text(dl, ui.text, fontSize, r, col(ui.color, (ui.interactable ? 1 : 0.45f) * alpha), 0.5f, 0.5f);
 }
 
 void UiView::drawSlider(Engine& engine, GameObject& obj, const ScreenRect& r, float fontSize) {

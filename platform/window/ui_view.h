@@ -47,6 +47,7 @@ public:
   static constexpr double kAdvertSeconds = 5;
 
 private:
+  float heldOpacity_ = 1;  // the settings' "touch_buttons.opacity": how solid the held buttons are drawn
   void drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float w, float h);
   void turn(ImDrawList* dl, int firstVertex, const GameObject& obj);
   // Each takes the font size already scaled to the window.

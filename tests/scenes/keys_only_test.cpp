@@ -1,6 +1,6 @@
 // Every scene of the build list played by keys alone: the focus reaches each button the scene shows
 // (the held walking and jumping buttons are reached through their own keys), the panels a key opens
-// are walked too, and a lost stage continues by Return.
+// are walked too (the options overlay among them), and a lost stage continues by Return.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,16 +44,24 @@ protected:
     const UiFocus::Target* t = pointers->focus().focused();
     return t ? nameOf(*t) : "";
   }
-  // The buttons a player can press now, held steering buttons aside.
+  // The buttons a player can press now, held steering buttons aside (under an overlay, the overlay's).
   std::set<std::string> shownButtons() const {
     std::set<std::string> out;
+    const GameObject* overlay = shownModal(*e);
     for (const auto& obj : e->objects())
       if (obj->ui && obj->ui->kind == UIKind::Button && obj->activeInHierarchy() && !obj->destroyed() &&
-          obj->ui->interactable && obj->ui->onDown.empty())
+          obj->ui->interactable && obj->ui->onDown.empty() && underModal(*obj, overlay))
         out.insert(obj->name);
-    for (const GuiItem& g : e->guiItems())
-      if (g.kind == GuiItem::Button) out.insert(g.text);
+    if (!overlay)
+      for (const GuiItem& g : e->guiItems())
+        if (g.kind == GuiItem::Button) out.insert(g.text);
     return out;
+  }
+  // Tabs until the ring rests on `button`, then presses it with Return.
+  void pressByKeys(const std::string& button) {
+    for (int i = 0; i < 60 && ring() != button; ++i) tap(Key::Tab);
+    ASSERT_EQ(ring(), button);
+    tap(Key::Return);
   }
   // Tab round the screen; what the ring rested on. Stops where the scene changes under the walk.
   std::set<std::string> walk() {
@@ -99,6 +107,35 @@ TEST_F(KeysOnly, TheFocusReachesEveryButtonOfEveryScene) {
   tap(Key::Return);
   ASSERT_TRUE(e->findAny("ResetYesButton")->activeInHierarchy());
   expectReached("menu asking to reset");
+}
+
+// The options overlay, opened by keys from the menu, a paused stage and the service screen: both its
+// pages are walked, and Escape closes it onto the screen it covered.
+TEST_F(KeysOnly, TheOptionsOverlayIsWalkedByKeysWhereverItOpens) {
+  for (const char* where : {"menu", "stage1", "service"}) {
+    SCOPED_TRACE(where);
+    open(where);
+    if (std::string(where) == "stage1") {
+      tap(Key::Escape);
+      pressByKeys("PauseOptionsButton");
+    } else if (std::string(where) == "service") {
+      for (int i = 0; i < 6; ++i) tap(Key::S);  // the service screen's own cursor, down to the options
+      tap(Key::Return);
+    } else {
+      pressByKeys("OptionsButton");
+    }
+    ASSERT_TRUE(e->find("OptionsPanel")) << "the overlay opened";
+    expectReached(std::string(where) + " options");
+    pressByKeys("OptionsTabKeys");
+    ASSERT_TRUE(e->find("OptionsKey_jump"));
+    expectReached(std::string(where) + " options keys");
+    tap(Key::Escape);
+    EXPECT_FALSE(e->find("OptionsPanel")) << "Escape closes it";
+    EXPECT_EQ(e->activeName(), where);
+    if (std::string(where) == "stage1") {
+      EXPECT_TRUE(e->find("PausePanel")) << "back on the pause panel";
+    }
+  }
 }
 
 TEST_F(KeysOnly, ALostStageShowsItsKeysAndContinuesByReturn) {

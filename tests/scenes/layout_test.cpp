@@ -250,6 +250,47 @@ TEST_P(UprightText, ReadsAtLeastAsLargeAsTheWindowTurned) {
   }
 }
 
+// The options overlay, opened over the menu, a paused stage and the service screen, on both its pages:
+// its own labels and buttons keep to the same rules (and on a phone its buttons take a finger).
+TEST_P(SceneLayout, TheOptionsOverlayKeepsTheRules) {
+  const WindowSize size = GetParam();
+  const float w = float(size.w), h = float(size.h);
+  for (const char* scene : {"menu", "stage1", "service"}) {
+    for (int page = 0; page < 2; ++page) {
+      Engine e(onScreen(size));
+      ASSERT_TRUE(e.loadBuildList() && e.loadNow(scene));
+      e.runFrames(3);
+      GameObject* holder = e.findAny("Options");
+      ASSERT_TRUE(holder && holder->getByClass("optionsscreen")) << scene;
+      ASSERT_TRUE(e.callMethod(*holder->getByClass("optionsscreen"), "open", std::nullopt));
+      ASSERT_TRUE(e.callMethod(*holder->getByClass("optionsscreen"), "page", page));
+      e.runFrames(2);
+      const GameObject* overlay = shownModal(e);
+      ASSERT_TRUE(overlay) << scene;
+      UiLayout layout;
+      layout.arrange(e, {w, h, touchPixelsPerMm(w, h, 0, size.touch)});
+      std::vector<Placed> placed;
+      std::ostringstream out;
+      const float min = size.h > size.w ? layout.screen().minTouchPixels() : 0;
+      for (const auto& obj : e.objects()) {
+        if (!counts(*obj) || !underModal(*obj, overlay)) continue;
+        placed.push_back({obj->name, layout.rect(*obj)});
+        const ScreenRect& r = placed.back().r;
+        if (obj->ui->kind == UIKind::Button && std::min(r.w, r.h) < min - 0.5f)
+          out << obj->name << " is " << int(r.w) << "x" << int(r.h) << " px, under " << int(min) << " px; ";
+      }
+      EXPECT_GT(placed.size(), 10u) << scene;
+      for (size_t i = 0; i < placed.size(); ++i) {
+        const ScreenRect& r = placed[i].r;
+        if (r.x < -0.5f || r.y < -0.5f || r.x + r.w > w + 0.5f || r.y + r.h > h + 0.5f) out << placed[i].name << " is off screen; ";
+        for (size_t j = i + 1; j < placed.size(); ++j)
+          if (overlap(r, placed[j].r)) out << placed[i].name << " overlaps " << placed[j].name << "; ";
+      }
+      EXPECT_EQ(out.str(), "") << scene << " options page " << page << " at " << sizeName(size);
+    }
+  }
+}
+
 // The jukebox stays shown on the stages after the menu: there it keeps off the stage's buttons and
 // labels, and stays inside the window.
 TEST_P(SceneLayout, TheJukeboxKeptFromTheMenuKeepsOffAStagesControls) {
