@@ -218,6 +218,48 @@ TEST_P(SceneLayout, WorldLabelsKeepClearOfTheHud) {
   }
 }
 
+// The kicking boss's head, the top of its head and its boots, as the window draws them, lie under
+// none of the HUD's labels, buttons or panels: a player sees the kick coming at every size.
+TEST_P(SceneLayout, TheKickingBossStaysClearOfTheHud) {
+  const WindowSize size = GetParam();
+  const float w = float(size.w), h = float(size.h);
+  Engine e(onScreen(size));
+  ASSERT_TRUE(e.loadBuildList() && e.loadNow("stage5"));
+  UiPointers pointers;
+  pointers.setTouchScreen(size.touch);
+  for (int i = 0; i < 3; ++i) {
+    e.runFrames(1);
+    pointers.route(e, w, h);
+  }
+  GameObject* cam = e.mainCamera();
+  ASSERT_TRUE(cam);
+  struct Part {
+    const char* name;
+    Vec3 lift;  // from the part's centre to the point that must show
+  };
+  for (const Part& part : {Part{"BossHead", {0, 0, 0}}, Part{"BossHead", {0, 0.45f, 0}}, Part{"BossLegLBoot", {0, 0, 0}},
+                           Part{"BossLegRBoot", {0, 0, 0}}, Part{"BossLabel", {0, 0, 0}}}) {
+    GameObject* obj = e.findAny(part.name);
+    ASSERT_TRUE(obj) << part.name;
+    Vec2 at;
+    ASSERT_TRUE(worldToScreen(*cam, obj->position() + part.lift, size.w, size.h, at)) << part.name << " at " << sizeName(size);
+    const float x = at.x, y = h - at.y;
+    EXPECT_TRUE(x >= 0 && x <= w && y >= 0 && y <= h) << part.name << " is off screen at " << sizeName(size);
+    for (const auto& hud : e.objects()) {
+      if (!hud->ui || hud->ui->kind == UIKind::Text3D || !hud->activeInHierarchy() || hud->destroyed()) continue;
+      const bool panel = hud->ui->kind == UIKind::Image && hud->ui->color.a > 0.1f;
+      if ((!counts(*hud) && !panel) || hud->ui->stretch) continue;
+      EXPECT_FALSE(pointers.layout().rect(*hud).contains(x, y)) << part.name << " lies under " << hud->name << " at " << sizeName(size);
+    }
+    // Under the top bar too: its rectangle spans the window.
+    for (const auto& bar : e.objects()) {
+      if (bar->ui && bar->ui->stretch && bar->activeInHierarchy() && bar->ui->anchor == Anchor::Top) {
+        EXPECT_FALSE(pointers.layout().rect(*bar).contains(x, y)) << part.name << " lies under the top bar at " << sizeName(size);
+      }
+    }
+  }
+}
+
 // On a phone every button a scene shows is at least kMinTouchMm wide and tall.
 class PhoneTargets : public ::testing::TestWithParam<WindowSize> {};
 
