@@ -45,27 +45,32 @@ std::string fontFile() {
 }
 }  // namespace
 
-std::string UiView::loadFonts() {
-  ImGuiIO& io = ImGui::GetIO();
+UiView::Fonts UiView::buildFonts() {
   static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2013, 0x2014, 0x2018, 0x201D, 0x2022, 0x2022, 0x2026, 0x2026,
                                     0x20AC, 0x20AC, 0x2190, 0x2193, 0x2605, 0x2606, 0x2665, 0x2665, 0};
-  std::string file = fontFile();
-  fonts_.clear();
+  Fonts out;
+  out.atlas = std::make_unique<ImFontAtlas>();
+  out.file = fontFile();
   for (float size : kFontSizes) {
     ImFontConfig cfg;
     cfg.OversampleH = size >= 32 ? 1 : 2;
     cfg.OversampleV = 1;
     ImFont* f = nullptr;
-    if (!file.empty()) f = io.Fonts->AddFontFromFileTTF(file.c_str(), size, &cfg, kRanges);
+    if (!out.file.empty()) f = out.atlas->AddFontFromFileTTF(out.file.c_str(), size, &cfg, kRanges);
     if (!f) {
       cfg.SizePixels = size;
-      f = io.Fonts->AddFontDefault(&cfg);
-      file.clear();
+      f = out.atlas->AddFontDefault(&cfg);
+      out.file.clear();
     }
-    fonts_.push_back({size, f});
+    out.sizes.push_back({size, f});
   }
-  io.FontDefault = font(kGuiFont);
-  return file;
+  out.atlas->Build();
+  return out;
+}
+
+void UiView::useFonts(const Fonts& fonts) {
+  fonts_ = fonts.sizes;
+  ImGui::GetIO().FontDefault = font(kGuiFont);
 }
 
 ImFont* UiView::font(float size) const {

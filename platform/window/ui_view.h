@@ -3,6 +3,7 @@
 // buttons are pressed through UiPointers; ImGui's own widgets follow primaryPointer().
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/engine/ui_pointer.h"
 
 struct ImFont;
+struct ImFontAtlas;
 struct ImDrawList;
 
 namespace arcade {
@@ -20,9 +22,16 @@ class GameObject;
 
 class UiView {
 public:
-  // Loads the HUD font in a few sizes (after ImGui::CreateContext, before the first frame). Returns
-  // the font file used, or "" when ImGui's built-in font stands in.
-  std::string loadFonts();
+  // The HUD font in a few sizes, rasterised into an atlas of its own. It needs no ImGui context, so it
+  // can be built on another thread while the window opens (but not while a context exists).
+  struct Fonts {
+    std::unique_ptr<ImFontAtlas> atlas;
+    std::vector<std::pair<float, ImFont*>> sizes;  // into atlas
+    std::string file;  // the font file used, or "" when ImGui's built-in font stands in
+  };
+  static Fonts buildFonts();
+  // Takes the sizes of `fonts`, whose atlas the ImGui context was created with, before the first frame.
+  void useFonts(const Fonts& fonts);
 
   // The pointer that drives ImGui's own widgets this frame (y down): the mouse, or the first touch
   // while the mouse is up.

@@ -17,6 +17,9 @@
 #include <cstdlib>
 #include <memory>
 #include <thread>
+#ifndef __EMSCRIPTEN__
+#include <future>
+#endif
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -41,11 +44,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kMaxFrameSeconds = 0.1;  // a stall does not make the game jump further than this
+const Clock::time_point kStarted = Clock::now();  // as the program loads, for the first frame's report
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // What SDL and ImGui hold for the life of the window; torn down in reverse order.
 struct Video {
+  UiView::Fonts fonts;  // outlives the ImGui context made with its atlas
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool imgui = false, imguiSdl = false, imguiGl = false;
@@ -151,14 +156,41 @@ int refreshRate(SDL_Window* window) {
              ? mode.refresh_rate : 60;
 }
 
+// The game's fonts, rasterised beside the window's opening (a tenth of a second's work on the CPU that
+// the display's start need not wait for); the browser builds them at once.
+class FontBuilding {
+public:
+  void start() {
+#ifdef __EMSCRIPTEN__
+    fonts_ = UiView::buildFonts();
+#else
+    pending_ = std::async(std::launch::async, &UiView::buildFonts);
+#endif
+  }
+  UiView::Fonts take() {
+#ifndef __EMSCRIPTEN__
+    if (pending_.valid()) fonts_ = pending_.get();
+#endif
+    return std::move(fonts_);
+  }
+
+private:
+  UiView::Fonts fonts_;
+#ifndef __EMSCRIPTEN__
+  std::future<UiView::Fonts> pending_;
+#endif
+};
+
 // Dear ImGui on the window, with the game's fonts; false, said on stderr, when it cannot start.
-bool startImGui(Video& video, UiView& ui) {
+bool startImGui(Video& video, UiView& ui, FontBuilding& building) {
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  video.fonts = building.take();  // finished before the context exists: the atlas knows no context
+  ImGui::CreateContext(video.fonts.atlas.get());
   video.imgui = true;
   ImGui::GetIO().IniFilename = nullptr;
   ImGui::StyleColorsDark();
-  if (ui.loadFonts().empty()) log::warn("the DejaVu Sans font (fonts-dejavu-core) is missing: using the built-in font");
+  ui.useFonts(video.fonts);
+  if (video.fonts.file.empty()) log::warn("the DejaVu Sans font (fonts-dejavu-core) is missing: using the built-in font");
   ui.setTouchScreen(SDL_GetNumTouchDevices() > 0);  // the layout is chosen once, from the device started on
   video.imguiSdl = ImGui_ImplSDL2_InitForOpenGL(video.window, video.context);
   video.imguiGl = ImGui_ImplOpenGL3_Init(kUiShaderVersion);
@@ -179,13 +211,61 @@ bool openRecorder(InputRecorder& recorder, const RunOptions& o) {
   return false;
 }
 
+// The sound device, opened beside the window and the first frames: a sound server that does not
+// answer can hold the open for a tenth of a second, which the first frame need not wait for. The engine
+// takes the device once it is open, and the sounds the first scene started go on on it. The browser
+// opens it at once (a page has no threads to spare).
+class SoundOpening {
+public:
+  SoundOpening() = default;
+  SoundOpening(const SoundOpening&) = delete;
+  SoundOpening& operator=(const SoundOpening&) = delete;
+
+  void start() {
+#ifdef __EMSCRIPTEN__
+    opened_.mixer = SdlMixer::open(opened_.error);
+#else
+    pending_ = std::async(std::launch::async, [] {
+      Opened o;
+      o.mixer = SdlMixer::open(o.error);
+      return o;
+    });
+#endif
+    waiting_ = true;
+  }
+
+  // Gives the engine the device once it is open; says once when there is none.
+  void poll(Engine& engine) {
+    if (!waiting_) return;
+#ifndef __EMSCRIPTEN__
+    if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    opened_ = pending_.get();
+#endif
+    waiting_ = false;
+    if (opened_.mixer) engine.setAudioDevice(std::move(opened_.mixer));
+    else log::warn("no sound device (" + opened_.error + "): the game runs silent");
+  }
+
+private:
+  struct Opened {
+    std::unique_ptr<SdlMixer> mixer;
+    std::string error;
+  };
+  Opened opened_;
+#ifndef __EMSCRIPTEN__
+  std::future<Opened> pending_;  // its end waits for an open still under way
+#endif
+  bool waiting_ = false;
+};
+
 // A session in the open window: SDL events in, one engine frame, the scene and the UI drawn, the
 // frame paced.
 class Session {
 public:
   Session(RunOptions& o, Video& video, Engine& engine, UiView& ui, SceneRenderer& renderer, UiLayer& uiLayer,
-          InputRecorder& recorder)
-      : o_(o), video_(video), engine_(engine), ui_(ui), renderer_(renderer), uiLayer_(uiLayer), recorder_(recorder),
+          SoundOpening& sound, InputRecorder& recorder)
+      : o_(o), video_(video), engine_(engine), ui_(ui), renderer_(renderer), uiLayer_(uiLayer), sound_(sound),
+        recorder_(recorder),
         refresh_(refreshRate(video.window)),
         period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / refresh_))),
         fixedClock_(!o.inputPath.empty() || !o.recordPath.empty() || o.unpaced), windowId_(SDL_GetWindowID(video.window)) {
@@ -223,6 +303,7 @@ public:
       recorder_.quit(frame_);
       return false;
     }
+    sound_.poll(engine_);
     const bool more = applyScript(engine_, o_.script, frame_, cursor_);
     engine_.input().setScreen(winW, winH);
     engine_.frame(dt);
@@ -236,6 +317,10 @@ public:
       if (saveShot(name, fbW, fbH)) log::info("screenshot saved: " + name);
     }
     SDL_GL_SwapWindow(video_.window);
+    if (frame_ == 0 && o_.stats) {
+      std::printf("first frame shown %.0f ms after start\n", seconds(Clock::now() - kStarted) * 1000);
+      std::fflush(stdout);
+    }
     // The swap counts: a software rasteriser does most of its work there.
     const ImDrawData* ui = ImGui::GetDrawData();
     pace(start, seconds(Clock::now() - start), renderer_.draws() + uiDraws_, renderer_.triangles() + uiTriangles_,
@@ -358,6 +443,7 @@ private:
   UiView& ui_;
   SceneRenderer& renderer_;
   UiLayer& uiLayer_;
+  SoundOpening& sound_;
   int uiDraws_ = 0;
   long uiTriangles_ = 0;
   InputRecorder& recorder_;
@@ -375,11 +461,13 @@ private:
 };
 
 // Everything an open game holds, torn down in reverse order: the session, the renderer, the engine
-// (which flushes the preferences and closes the sound device), the UI, the recorder, the window.
+// (which flushes the preferences and closes the sound device), the UI, the recorder, a sound device
+// still opening (waited for), the window.
 struct Game {
   explicit Game(RunOptions& options) : o(options) {}
   RunOptions& o;
   Video video;
+  SoundOpening sound;
   InputRecorder recorder;
   UiView ui;
   std::unique_ptr<Engine> engine;
@@ -400,6 +488,9 @@ int openGame(Game& g) {
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn(std::string("no gamepads: ") + SDL_GetError());
 
+  g.sound.start();  // beside the engine, the window and the first frames
+  FontBuilding fonts;
+  fonts.start();  // beside the engine and the window
   int failCode = 1;
   g.engine = makeEngine(o, /*headless=*/false, &failCode);
   if (!g.engine) return failCode;
@@ -407,13 +498,7 @@ int openGame(Game& g) {
   if (!openRecorder(g.recorder, o) || !openWindow(g.video, o)) return 1;
 
   std::string error;
-  auto mixer = SdlMixer::open(error);
-  if (mixer) {
-    g.engine->setAudioDevice(std::move(mixer));
-  } else {
-    log::warn("no sound device (" + error + "): the game runs silent");
-  }
-  if (!startImGui(g.video, g.ui)) return 1;
+  if (!startImGui(g.video, g.ui, fonts)) return 1;
   g.renderer = std::make_unique<SceneRenderer>();
   if (!g.renderer->init(error)) {
     std::fprintf(stderr, "arcade: %s\n", error.c_str());
@@ -424,7 +509,7 @@ int openGame(Game& g) {
     std::fprintf(stderr, "arcade: %s\n", error.c_str());
     return 1;
   }
-  g.session = std::make_unique<Session>(o, g.video, *g.engine, g.ui, *g.renderer, *g.uiLayer, g.recorder);
+  g.session = std::make_unique<Session>(o, g.video, *g.engine, g.ui, *g.renderer, *g.uiLayer, g.sound, g.recorder);
   return 0;
 }
 

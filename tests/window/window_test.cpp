@@ -330,6 +330,12 @@ TEST_F(WindowTest, StatsReportTheMedianAndThe99thPercentile) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("frame time over 20 frames: median "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(" ms, 99th percentile "), std::string::npos) << r.out;
+  // Once, when the first frame is on the screen, before the report.
+  const size_t shown = r.out.find("first frame shown ");
+  ASSERT_NE(shown, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("first frame shown ", shown + 1), std::string::npos) << r.out;
+  EXPECT_LT(shown, r.out.find("frame time over ")) << r.out;
+  EXPECT_NE(r.out.find(" ms after start\n", shown), std::string::npos) << r.out;
 }
 
 // Unpaced, the window steps the fixed game clock (the same game time whatever the frames cost) and the
