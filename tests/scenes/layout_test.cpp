@@ -36,11 +36,6 @@ constexpr WindowSize kUpright[] = {{720, 1280}, {1080, 2340}, {1080, 2400}, {600
 // Scenes that are being rebuilt on other branches: their findings are printed, not failed on.
 // Shrink this list as they land.
 const std::set<std::string> kBeingRebuilt = {};
-// Scenes whose upright text still reads smaller than on the window turned: printed, not failed on.
-// Shrink this list as their screens get upright places.
-const std::set<std::string> kNotYetUpright = {"arrowmobile", "bombscene1", "bombscene3", "firstperson", "minigame1",
-                                              "minigame2", "minigame3", "minigame4", "minigame5", "minigame6", "minigame7",
-                                              "minigame8", "racemobile", "stage6", "stage8"};
 // Scenes whose columns of buttons keep their landscape layout on a touched landscape screen, where
 // some fall short of a finger's height: printed, not failed on. Every other scene's buttons (a
 // stage's pause button among them) take a finger's size there too.
@@ -285,7 +280,7 @@ TEST_P(UprightText, ReadsAtLeastAsLargeAsTheWindowTurned) {
   for (const std::string& scene : buildList()) {
     std::string found = smallerThanTurned(scene, size);
     if (found.empty()) continue;
-    if (kBeingRebuilt.count(scene) || kNotYetUpright.count(scene))
+    if (kBeingRebuilt.count(scene))
       std::printf("[ being rebuilt ] %s at %s: %s\n", scene.c_str(), sizeName(size).c_str(), found.c_str());
     else
       ADD_FAILURE() << scene << " at " << sizeName(size) << ": " << found;
