@@ -71,8 +71,6 @@ const std::map<std::string, std::string> kNoPlace = {
     {"betterjumpp2", "the twin of `betterjump`, which no scene places"},
     {"isgrounded", "a ground flag; the runners and the balls keep their own"},
     {"picked", "a pick-up tick played by `coinspicked`, which no scene places; coins sound through the shared sounds"},
-    {"distancetocheckpoint1", "a height-to-go text with no finish text; the placed distance text counts along the course"},
-    {"distancetocheckpoint2", "the twin of `distancetocheckpoint` (placed) with a spaced \"Finish !\""},
     {"entercar", "the keyboard race seats the player in the car from its first frame; no stage has a car to walk to"},
     {"playerscript2", "the third runner; the runner stages hold two (`playerscript`, `playerscript1`)"},
     {"playerspawn", "a debug watcher of a key sequence, for a developer, not a player"},
