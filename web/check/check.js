@@ -35,12 +35,12 @@ function findChromium() {
   return null;
 }
 
-// Serves build-web/ on 127.0.0.1 on a free port; resolves to the page's address. Every server started
+// Serves build-web/ (or another copy of the build) on 127.0.0.1 on a free port; resolves to the page's address. Every server started
 // is known, so that a run stopped at its time limit leaves none behind.
 const servers = new Set();
-function serve() {
+function serve(folder = WEB) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(ROOT, 'scripts', 'serve-web'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const server = spawn('python3', [path.join(ROOT, 'scripts', 'serve-web'), '0', folder], { stdio: ['ignore', 'pipe', 'inherit'] });
     servers.add(server);
     server.once('exit', () => servers.delete(server));
     server.stdout.once('data', (d) => {

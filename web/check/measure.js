@@ -3,7 +3,7 @@
 // headless Chromium on software WebGL, each on the fixed frame clock (a recorded session steps whole frames), so every
 // run draws the same frames. A measurement, not a check: it prints and never fails on a number.
 //
-// usage: node web/check/measure.js [--frames N] [--scenes NAME,NAME...] [--no-load]
+// usage: node web/check/measure.js [--frames N] [--scenes NAME,NAME...] [--no-load] [--build DIR]
 //   (after scripts/build-web; scripts/web-frame-times runs it with the browser on four cores)
 'use strict';
 const fs = require('fs');
@@ -13,13 +13,14 @@ const zlib = require('zlib');
 const c = require('./check');
 
 function options(argv) {
-  const o = { frames: 600, scenes: null, load: true };
+  const o = { frames: 600, scenes: null, load: true, build: c.WEB };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     if (a === '--frames') o.frames = Number(argv[++i]);
     else if (a === '--scenes') o.scenes = String(argv[++i]).split(',').filter(Boolean);
     else if (a === '--no-load') o.load = false;
-    else throw new Error(`unknown argument "${a}" (--frames N, --scenes A,B, --no-load)`);
+    else if (a === '--build') o.build = path.resolve(String(argv[++i]));
+    else throw new Error(`unknown argument "${a}" (--frames N, --scenes A,B, --no-load, --build DIR)`);
   }
   if (!(o.frames >= 10)) throw new Error('--frames needs a number of at least 10');
   return o;
@@ -30,11 +31,11 @@ function buildList() {
   return JSON.parse(fs.readFileSync(path.join(c.ROOT, 'scenes', 'build.json'), 'utf8')).scenes;
 }
 
-function sizes() {
+function sizes(folder) {
   const lines = [];
   let raw = 0, packed = 0;
   for (const f of ['arcade.wasm', 'arcade.js', 'arcade.data']) {
-    const bytes = fs.readFileSync(path.join(c.WEB, f));
+    const bytes = fs.readFileSync(path.join(folder, f));
     const gz = zlib.gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length;
     packed += gz;
@@ -101,10 +102,11 @@ async function main() {
   const list = buildList();
   const wanted = o.scenes || list;
   for (const name of wanted) if (!list.includes(name)) throw new Error(`"${name}" is not in the build list`);
-  for (const l of sizes()) console.log(l);
+  if (!fs.existsSync(path.join(o.build, 'arcade.wasm'))) throw new Error(`no browser build in ${o.build}: run scripts/build-web`);
+  for (const l of sizes(o.build)) console.log(l);
   const load = () => os.loadavg().map((x) => x.toFixed(1)).join(' ');
   console.log(`machine load (1, 5, 15 min) at the start: ${load()} on ${os.cpus().length} cores`);
-  const { url, server } = await c.serve();
+  const { url, server } = await c.serve(o.build);
   const browser = await c.launch(c.findChromium());
   try {
     if (o.load) for (const l of await firstFrames(browser, url)) console.log(l);
