@@ -101,6 +101,14 @@ std::string problems(const std::string& scene, WindowSize size, bool targets) {
     smallTargets(e, layout, out);
     return out.str();
   }
+  // The immediate-mode panels a component draws (the demos' settings panels) lie over no label,
+  // button or field either.
+  for (const GuiItem& g : e.guiItems()) {
+    if (g.kind != GuiItem::Box) continue;
+    const ScreenRect box{g.rect.x, g.rect.y, g.rect.w, g.rect.h};
+    for (const Placed& p : placed)
+      if (overlap(box, p.r)) out << "the panel \"" << g.text << "\" covers " << p.name << "; ";
+  }
   for (size_t i = 0; i < placed.size(); ++i) {
     const ScreenRect& r = placed[i].r;
     if (r.x < -0.5f || r.y < -0.5f || r.x + r.w > w + 0.5f || r.y + r.h > h + 0.5f) out << placed[i].name << " is off screen; ";
