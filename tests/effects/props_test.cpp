@@ -4,6 +4,7 @@
 
 #include "effects/props/Inventory.h"
 #include "effects/props/PlayerMove.h"
+#include "effects/props/Readme.h"
 #include "effects/props/rotation1.h"
 #include "tests/effects/effects_world.h"
 
@@ -107,6 +108,21 @@ TEST_F(EffectsWorld, AnInventoryStartsWithEverySlotEmpty) {
   auto* bag = comp<Inventory>("Bag");
   ASSERT_EQ(bag->isFull.size(), 2u);
   EXPECT_FALSE(bag->isFull[0] || bag->isFull[1]);
+}
+
+// A readme on a scene object keeps its title and icon and leaves play alone: its object stays put and
+// nothing is logged.
+TEST_F(EffectsWorld, AReadmeHoldsItsTitleAndIconAndDoesNothing) {
+  scene(R"({"name": "Notes", "position": [1, 2, 3], "components": [{"component": "Readme", "icon": "arcade_icon",
+    "title": "About this scene"}]})");
+  auto* readme = comp<Readme>("Notes");
+  EXPECT_EQ(readme->title, "About this scene");
+  EXPECT_EQ(readme->icon, "arcade_icon");
+  EXPECT_TRUE(readme->sections.empty());
+  const size_t logged = log::lines().size();
+  frames(60);
+  EXPECT_EQ(obj("Notes")->position(), (Vec3{1, 2, 3}));
+  EXPECT_EQ(log::lines().size(), logged);
 }
 
 }  // namespace

@@ -186,6 +186,32 @@ TEST_F(RunnerStageTest, OnScreenJumpKeepsPushingInTheAirWhileWJumpsOnlyFromTheGr
   EXPECT_NEAR(vy("Runner1") - once, 4 - 9.81f * 0.02f, 0.1) << "a second impulse of 2 x (0, 2, 0)";
 }
 
+// The third runner runs and jumps on W like the first, on class-wide fields of its own: the first
+// knocked down (its speed 0) leaves it running.
+TEST_F(RunnerStageTest, TheThirdRunnerRunsOnFieldsOfItsOwn) {
+  e.setBuildList({"two"});
+  e.addScene("two", R"({"objects": [
+    {"name": "Floor", "position": [0, -0.5, 0], "collider": {"type": "box", "size": [400, 1, 40]}},
+    {"name": "First", "tag": "Player", "position": [0, 0.5, 0], "collider": {"type": "sphere"}, "body": {"freezeRotation": true},
+     "animation": {"states": {"running": {"loop": true}, "jumping": {"loop": true}}}, "components": [{"component": "playerscript"}]},
+    {"name": "Third", "tag": "Player", "position": [0, 0.5, 10], "collider": {"type": "sphere"}, "body": {"freezeRotation": true},
+     "animation": {"states": {"running": {"loop": true}, "jumping": {"loop": true}}}, "components": [{"component": "playerscript2"}]}]})");
+  ASSERT_TRUE(e.loadNow("two"));
+  e.runFrames(60);
+  EXPECT_NEAR(obj("First").position().x, 5, 0.2);
+  EXPECT_NEAR(obj("Third").position().x, 5, 0.2);
+  test::tapKey(e, Key::W);
+  e.runFrames(5);
+  EXPECT_GT(obj("Third").body->velocity().y, 2) << "W jumps it from the ground";
+  EXPECT_EQ(obj("Third").animator->current(), "jumping");
+  playerscript::speed = 0;
+  const float first = obj("First").position().x, third = obj("Third").position().x;
+  e.runFrames(60);
+  EXPECT_NEAR(obj("First").position().x, first, 1e-3);
+  EXPECT_NEAR(obj("Third").position().x - third, 5, 0.2);
+  EXPECT_EQ(playerscript2::speed, 5);
+}
+
 TEST_F(RunnerStageTest, RollingBallRollsTwiceAsFastWithSAndSteersOnDAndA) {
   e.setBuildList({"ball"});
   e.addScene("ball", R"({"objects": [{"name": "Ball", "tag": "Player", "animation": {"states": {"walk": {"loop": true}}},
