@@ -14,14 +14,21 @@ std::vector<std::string> names(const std::vector<TimerEntry>& due) {
   return out;
 }
 
-TEST(TimerQueue, DueEntriesComeOutInOrderAndWaitOutTheFrameTheyWereSetIn) {
+// A queue of named runs to resume.
+struct Queue {
   std::vector<std::shared_ptr<SequenceRun>> runs;
   Timers timers;
-  auto set = [&](const char* name, double due, int frame) {
+  void set(const char* name, double due, int frame) {
     runs.push_back(std::make_shared<SequenceRun>());
     runs.back()->name = name;
     timers.add(due, frame, ResumeSequence{runs.back()});
-  };
+  }
+};
+
+TEST(TimerQueue, DueEntriesComeOutInOrderAndWaitOutTheFrameTheyWereSetIn) {
+  Queue q;
+  Timers& timers = q.timers;
+  auto set = [&](const char* name, double due, int frame) { q.set(name, due, frame); };
   set("late", 2.0, 0);
   set("first", 1.0, 0);
   set("tie", 1.0, 0);
@@ -38,13 +45,9 @@ TEST(TimerQueue, DueEntriesComeOutInOrderAndWaitOutTheFrameTheyWereSetIn) {
 TEST(TimerQueue, EntriesOfOneWakeTimeKeepTheirOrderWhenSomeWaitOutTheirFrame) {
   // Sequences waking together share a wake time; those among them set in the frame being run stay,
   // in the order they were set, and come out with the next frame.
-  std::vector<std::shared_ptr<SequenceRun>> runs;
-  Timers timers;
-  auto set = [&](const char* name, double due, int frame) {
-    runs.push_back(std::make_shared<SequenceRun>());
-    runs.back()->name = name;
-    timers.add(due, frame, ResumeSequence{runs.back()});
-  };
+  Queue q;
+  Timers& timers = q.timers;
+  auto set = [&](const char* name, double due, int frame) { q.set(name, due, frame); };
   for (const char* name : {"a", "b", "c", "d", "e"}) set(name, 1.0, name[0] % 2 ? 2 : 1);  // a c e in frame 2
   set("f", 0.5, 2);
   EXPECT_EQ(names(timers.takeDue(1.0, 2)), (std::vector<std::string>{"b", "d"}));
