@@ -50,6 +50,13 @@ void BM_FrameMovers(benchmark::State& state) {
   perObject(state, n);
 }
 
+// N idle components: the engine's pass and call alone, per object.
+void BM_FrameIdlers(benchmark::State& state) {
+  const int n = int(state.range(0));
+  frames(state, n, "Idler");
+  perObject(state, n);
+}
+
 void BM_Load200ObjectScene(benchmark::State& state) {
   log::setEcho(false);
   Engine e;
@@ -97,6 +104,7 @@ BENCHMARK(BM_Frame1000Movers);
 BENCHMARK(BM_Frame1000MoversTurning);
 BENCHMARK(BM_Frame500WaitingSequences);
 BENCHMARK(BM_FrameMovers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameIdlers)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load200ObjectScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseAndLoad200ObjectScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

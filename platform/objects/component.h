@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/objects/blocks.h"
 #include "platform/objects/physics.h"
 #include "platform/base/ref.h"
 #include "platform/timing/sequence.h"
@@ -14,7 +15,14 @@ class GameObject;
 struct ClassInfo;
 
 class Component : public Lifetime {
+  // Read for every component of every per-frame pass, beside `enabled` and the object.
+  bool started_ = false, awoken_ = false;
+
 public:
+  // Components lie in blocks (platform/objects/blocks.h), side by side in the order they were made.
+  static void* operator new(std::size_t size) { return componentPool().allocate(size); }
+  static void operator delete(void* p, std::size_t size) { componentPool().release(p, size); }
+
   Component() = default;
   ~Component() override = default;
   Component(const Component&) = delete;
@@ -71,7 +79,6 @@ private:
   friend class GameObject;
   GameObject* object_ = nullptr;
   const ClassInfo* info_ = nullptr;
-  bool started_ = false, awoken_ = false;
   std::vector<std::shared_ptr<SequenceRun>> runs_;
   std::vector<std::shared_ptr<InvokeRun>> invokes_;
 };

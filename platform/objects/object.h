@@ -10,6 +10,7 @@
 #include "platform/sound/audio.h"
 #include "platform/visuals/light.h"
 #include "platform/base/math.h"
+#include "platform/objects/blocks.h"
 #include "platform/objects/object_host.h"
 #include "platform/visuals/particles.h"
 #include "platform/objects/physics.h"
@@ -23,7 +24,19 @@ class Component;
 class Engine;
 
 class GameObject : public Lifetime {
+  // What every per-frame move reads and writes comes first, so that it shares the object's first two
+  // cache lines (objects lie in blocks, each at the start of a line: platform/objects/blocks.h).
+  bool activeSelf_ = true, activeInHierarchy_ = false, destroyed_ = false, awoken_ = false;
+  Vec3 localPos_;
+  GameObject* parent_ = nullptr;
+  Quat localRot_;
+  std::uint64_t stamp_ = 0;  // the transform clock at this object's latest change
+  Vec3 localScale_{1, 1, 1};
+
 public:
+  static void* operator new(std::size_t size) { return objectPool().allocate(size); }
+  static void operator delete(void* p, std::size_t size) { objectPool().release(p, size); }
+
   explicit GameObject(std::string name) : name(std::move(name)) {}
   // An object outside any engine (the engine numbers its own): parts tried on their own need ids.
   GameObject(std::string name, unsigned id) : name(std::move(name)), id_(id) {}
@@ -117,17 +130,11 @@ private:
   void translateUnderParent(Vec3 delta, bool self);
   void attach(std::unique_ptr<Component> c);
 
-  bool activeSelf_ = true, activeInHierarchy_ = false, destroyed_ = false;
-  Vec3 localPos_, localScale_{1, 1, 1};
-  Quat localRot_;
-  std::uint64_t stamp_ = 0;                 // the transform clock at this object's latest change
   static inline std::uint64_t clock_ = 0;
-  GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   unsigned id_ = 0;
   ObjectHost* host_ = nullptr;
-  bool awoken_ = false;
 };
 
 // The transform math runs for every moving object every frame: inline, so a script's move and turn

@@ -1,0 +1,50 @@
+// Memory for objects and components in blocks: each block holds slots of one size, handed out from
+// its start, so the objects a scene builds lie side by side in the order they were made (the frame's
+// passes walk them in that order) and a load allocates in blocks instead of once per object. A slot
+// freed is reused by the next one of its size; a block whose slots are all free starts again from its
+// start, so the next scene is laid out afresh. Sizes above a few kilobytes go to the general heap.
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace arcade {
+
+class BlockPool {
+public:
+  BlockPool() = default;
+  BlockPool(const BlockPool&) = delete;
+  BlockPool& operator=(const BlockPool&) = delete;
+
+  void* allocate(std::size_t size);
+  void release(void* p, std::size_t size);
+
+  static constexpr std::size_t kBlockBytes = std::size_t(64) << 10;
+  static constexpr std::size_t kLargest = 4096;  // larger sizes go to the general heap
+
+private:
+  struct Block;
+  struct SizeClass {
+    std::vector<Block*> blocks;
+    std::size_t firstWithRoom = 0;  // no block before this one has a free slot
+  };
+  void* take(SizeClass& c, std::size_t slot);
+  void* newBlock();
+
+  // Blocks are cut from larger runs of memory, which the system may back with large pages: a frame
+  // walking a hundred thousand objects then misses few address translations.
+  static constexpr std::size_t kRunBytes = std::size_t(2) << 20;
+  char* runNext_ = nullptr;
+  char* runEnd_ = nullptr;
+
+  SizeClass classes_[kLargest / 16];
+  std::atomic<bool> busy_{false};  // made and destroyed on the game thread; guarded all the same
+};
+
+// The pools of game objects and of components; they last until the process ends, so an object
+// destroyed during the exit still has its pool.
+BlockPool& objectPool();
+BlockPool& componentPool();
+
+}  // namespace arcade
