@@ -42,19 +42,34 @@ out vec4 vLightPos;
 #endif
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
+#ifdef SHADOWS
 out vec4 vBase;
 out vec3 vDirect;
 out float vFacing;
+#else
+// Unshadowed, the light reaches everywhere in full: its sum with the ambient part is made per vertex,
+// one colour for the software renderer to carry across each pixel instead of three values.
+out vec4 vShade;
+#endif
 #if PATTERN != 0
 out vec3 vWorld;
 #endif
 void main() {
   vec3 n = normalize(iNormal * aNormal);
-  vFacing = dot(n, uToLight);
-  float diffuse = max(vFacing, 0.0);
+  float facing = dot(n, uToLight);
+  float diffuse = max(facing, 0.0);
   float sky = 0.5 + 0.5 * n.y;
-  vBase = vec4(iColor.rgb * (0.32 + 0.08 * sky), iColor.a);
-  vDirect = iColor.rgb * uLightColor * (0.62 * diffuse);
+  vec4 base = vec4(iColor.rgb * (0.32 + 0.08 * sky), iColor.a);
+  vec3 direct = iColor.rgb * uLightColor * (0.62 * diffuse);
+#ifdef SHADOWS
+  vBase = base;
+  vDirect = direct;
+  vFacing = facing;
+#elif PATTERN == 5
+  vShade = vec4(base.rgb * 2.2, base.a);  // lava glows from within: no light on it
+#else
+  vShade = vec4(base.rgb + direct, base.a);
+#endif
 #if defined(SHADOWS) || PATTERN != 0
   vec4 world = iModel * vec4(aPos, 1.0);
 #endif
@@ -72,16 +87,18 @@ void main() {
 // without one pays nothing for it: the software renderer runs every branch of a shader) scales the
 // lit colour by a few cheap waves of the world position, no textures to fetch.
 const char* const kLitFragment = R"(
+out vec4 oColor;
+#ifdef SHADOWS
 in vec4 vBase;
 in vec3 vDirect;
 in float vFacing;
-out vec4 oColor;
-#ifdef SHADOWS
 in vec4 vLightPos;
 uniform sampler2DShadow uShadow;
 uniform float uBias;
 uniform float uTexelBias;
 uniform float uStrength;
+#else
+in vec4 vShade;
 #endif
 #if PATTERN != 0
 in vec3 vWorld;
@@ -127,8 +144,8 @@ vec3 painted(vec3 c) {
 }
 #endif
 void main() {
-  float lit = 1.0;
 #ifdef SHADOWS
+  float lit = 1.0;
   vec3 p = vLightPos.xyz * 0.5 + 0.5;
   // On top of the light's own bias, the depth a surface spans across one shadow-map texel: more
   // where the light grazes it.
@@ -136,7 +153,6 @@ void main() {
   float slope = min(sqrt(1.0 - c * c) / c, 4.0);
   if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
     lit = mix(1.0, texture(uShadow, vec3(p.xy, p.z - uBias - uTexelBias * (0.5 + slope))), uStrength);
-#endif
 #if PATTERN == 5
   vec3 shade = painted(vBase.rgb * 2.2);
 #elif PATTERN != 0
@@ -145,6 +161,11 @@ void main() {
   vec3 shade = vBase.rgb + vDirect * lit;
 #endif
   oColor = vec4(shade, vBase.a);
+#elif PATTERN != 0
+  oColor = vec4(painted(vShade.rgb), vShade.a);
+#else
+  oColor = vShade;
+#endif
 }
 )";
 
