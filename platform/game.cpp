@@ -68,6 +68,8 @@ bool startReplay(const ReplayRequest& r) { return engine().startReplay(r); }
 bool replaying() { return engine().replaying(); }
 const ReplayResult& lastReplay() { return engine().lastReplay(); }
 
+bool uiScreenRect(GameObject* element, GuiRect& out) { return engine().uiRect(element, out); }
+
 // Immediate-mode panels: items for the window to draw this frame, buttons pressed from the queue.
 namespace gui {
 namespace {

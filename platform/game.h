@@ -119,6 +119,10 @@ float uiScaleNow();
 void lockCursor(bool on);
 inline bool cursorLocked() { return input().cursorLocked; }
 
+// Where a UI element lay on screen after the last frame's layout (window pixels from the top left,
+// y down), at any window size; false until the layout has measured it (asking starts that).
+bool uiScreenRect(GameObject* element, GuiRect& out);
+
 // Sliders: the value an on-screen slider shows (0 when the object has none); setting it clamps to
 // the slider's range and calls its onChange.
 inline float sliderValue(const GameObject* slider) { return slider && slider->ui ? slider->ui->value : 0; }

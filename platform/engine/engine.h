@@ -160,6 +160,16 @@ public:
   // takes it in the next frame.
   void moveGuiSlider(const GuiRect& rect, float value);
   bool guiSliderMoved(const GuiRect& rect, float& value);  // consumes a queued move of this slider
+  // Where a UI element lay on screen after the last frame's layout (window pixels from the top left,
+  // y down), for drawn effects that aim at the HUD. False until a layout has measured it: the first
+  // ask puts it on the list the layout measures after every frame.
+  bool uiRect(GameObject* element, GuiRect& out);
+  struct MeasuredUi {
+    Ref<GameObject> element;
+    GuiRect rect;
+    bool known = false;
+  };
+  std::vector<MeasuredUi>& measuredUi() { return measuredUi_; }  // the layout fills them in
 
   // --- Services -----------------------------------------------------------------------------
   Input& input() { return input_; }
@@ -302,6 +312,7 @@ private:
   std::vector<std::string> guiPresses_, guiPressesNext_;
   std::vector<std::pair<std::string, GuiRect>> guiPressesAt_, guiPressesAtNext_;
   std::vector<std::pair<GuiRect, float>> guiSliderMoves_, guiSliderMovesNext_;
+  std::vector<MeasuredUi> measuredUi_;
   Ref<GameObject> mouseTarget_;
 
   ContactEvents contactQueue_;

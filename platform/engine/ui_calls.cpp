@@ -64,6 +64,17 @@ bool Engine::guiSliderMoved(const GuiRect& rect, float& value) {
   return true;
 }
 
+bool Engine::uiRect(GameObject* element, GuiRect& out) {
+  if (!element) return false;
+  for (const MeasuredUi& m : measuredUi_)
+    if (m.element.get() == element) {
+      if (m.known) out = m.rect;
+      return m.known;
+    }
+  measuredUi_.push_back({element, {}, false});
+  return false;
+}
+
 void Engine::setSlider(GameObject* slider, float value) {
   if (!slider || !slider->ui) return;
   UIElement& ui = *slider->ui;

@@ -44,6 +44,12 @@ void UiPointers::layout(Engine& engine, float w, float h) {
   layout_.arrange(engine, {w, h, pixelsPerMm});
   focus_.setKeysFirst(pixelsPerMm <= 0);
   if (GameObject* cam = engine.mainCamera(); cam && cam->camera) cam->camera->lift = layout_.bottomBand();
+  std::erase_if(engine.measuredUi(), [](const Engine::MeasuredUi& m) { return !m.element; });
+  for (Engine::MeasuredUi& m : engine.measuredUi()) {
+    const ScreenRect r = layout_.rect(*m.element.get());
+    m.rect = {r.x, r.y, r.w, r.h};
+    m.known = true;
+  }
   targets_.clear();
   if (engine.ads().showing()) {
     targets_.push_back({Target::Skip, nullptr, "Skip", skipRect(w, h)});
