@@ -32,6 +32,8 @@ ScreenRect layoutRect(const UIElement& e, float w, float h) {
 }
 
 float textScale(const UIElement& e, float w, float h) {
+  // A sign or hint in the world reads upright as large as across, like the HUD's own text.
+  if (e.kind == UIKind::Text3D && h > w) return uprightScale(w, h);
   if (!placedUpright(e, w, h)) return uiScale(w, h);
   const float font = e.upright.fontSize > 0 && e.fontSize > 0 ? e.upright.fontSize / e.fontSize : 1;
   return uprightScale(w, h) * font;
@@ -112,7 +114,12 @@ float UiLayout::scale(const GameObject& obj) const {
 }
 
 
-ScreenRect UiLayout::clearOfHud(const ScreenRect& r) const {
+ScreenRect UiLayout::clearOfHud(const ScreenRect& shown) const {
+  // A label whose point is on screen but whose text would run over the window's edge slides in to
+  // read whole (an upright window is narrower than the sign is long).
+  ScreenRect r = shown;
+  const float centre = r.x + r.w / 2;
+  if (centre >= 0 && centre <= screen_.w && r.w <= screen_.w) r.x = std::clamp(r.x, 0.0f, screen_.w - r.w);
   auto hits = [&](float y) {
     if (y < 0 || y + r.h > screen_.h) return true;
     return std::any_of(hud_.begin(), hud_.end(), [&](const ScreenRect& q) {

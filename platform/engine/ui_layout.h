@@ -37,7 +37,8 @@ bool placedUpright(const UIElement& e, float screenW, float screenH);
 // scaled by uiScale. A stretched element spans the window's whole width. On an upright window an
 // element with an upright place takes that place instead, scaled by uprightScale.
 ScreenRect layoutRect(const UIElement& e, float screenW, float screenH);
-// The scale the element's text takes in the plain layout (its upright font where it has one).
+// The scale the element's text takes in the plain layout (its upright font where it has one; a
+// world label's upright text takes uprightScale).
 float textScale(const UIElement& e, float screenW, float screenH);
 
 // The advert overlay's Skip button.
@@ -104,6 +105,7 @@ public:
   // Where a world label (a 3D text label, r where it projects) shows: moved up or down the least
   // that keeps it off the HUD's shown labels, buttons and panels and inside the window, so a sign or
   // a hint in the world is never read through the top bar; r itself where no such place is near.
+  // A label whose point is on screen slides sideways as far as it must to lie whole in the window.
   ScreenRect clearOfHud(const ScreenRect& r) const;
 
 private:

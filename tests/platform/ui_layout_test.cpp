@@ -130,6 +130,24 @@ TEST_F(Layout, AnUprightPlaceIsTakenOnUprightWindowsOnly) {
   }
 }
 
+// A world label whose point shows slides in to read whole; one whose point is off screen stays off.
+TEST_F(Layout, AWorldLabelOnScreenReadsWhole) {
+  load(kStage);
+  arrange(720, 1280);
+  struct Case {
+    ScreenRect label;
+    float x;
+  };
+  const Case cases[] = {
+      {{-100, 600, 400, 30}, 0},     // runs over the left edge
+      {{500, 600, 400, 30}, 320},    // over the right edge
+      {{100, 600, 400, 30}, 100},    // whole already
+      {{700, 600, 400, 30}, 700},    // its point lies beyond the edge: not drawn into view
+      {{-200, 600, 1000, 30}, -200}, // wider than the window: as it is
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(layout.clearOfHud(c.label).x, c.x) << c.label.x << "+" << c.label.w;
+}
+
 TEST_F(Layout, APhonesButtonsTakeAFingerAndTheHintMovesAboveThem) {
   load(kStage);
   for (auto [w, h, touch] : {std::tuple{720.0f, 1280.0f, false}, {1080.0f, 2340.0f, false}, {1280.0f, 720.0f, true}}) {

@@ -176,8 +176,8 @@ std::string sizeName(WindowSize size) {
          (size.dpi > 0 ? "_" + std::to_string(int(size.dpi)) + "dpi" : "");
 }
 
-// The labels, buttons and fields whose text is smaller on the upright window than on the same
-// window turned (each as the layout of that window places it).
+// The labels, buttons, fields and world labels whose text is smaller on the upright window than on
+// the same window turned (each as the layout of that window places it).
 std::string smallerThanTurned(const std::string& scene, WindowSize size) {
   Engine e(onScreen(size));
   if (!e.loadBuildList() || !e.loadNow(scene)) return "does not load";
@@ -188,7 +188,8 @@ std::string smallerThanTurned(const std::string& scene, WindowSize size) {
   turned.arrange(e, {h, w, touchPixelsPerMm(h, w, size.dpi, size.touch)});
   std::ostringstream out;
   for (const auto& obj : e.objects()) {
-    if (!counts(*obj) || obj->ui->kind == UIKind::Slider) continue;
+    const bool worldLabel = obj->ui && obj->ui->kind == UIKind::Text3D && obj->activeInHierarchy() && !obj->ui->text.empty();
+    if ((!counts(*obj) && !worldLabel) || obj->ui->kind == UIKind::Slider) continue;
     const float up = obj->ui->fontSize * upright.scale(*obj), across = obj->ui->fontSize * turned.scale(*obj);
     if (up < across - 0.25f) out << obj->name << " " << up << " px against " << across << " px; ";
   }
