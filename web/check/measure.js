@@ -83,16 +83,59 @@ async function sceneFrames(browser, base, scene, frames) {
     let report = '';
     page.on('console', (m) => { if (/^frame time/.test(m.text())) report = m.text(); });
     await c.waitFrames(page, 2);
+    const cpuBefore = browserCpu(browser);
+    const framesBefore = await page.evaluate(() => Module.frames);
     // The canvas's backing size beside its size on the page, while it is shown.
     const canvas = await page.evaluate(() => {
       const el = document.getElementById('canvas');
       return `${el.width}x${el.height} for ${el.clientWidth}x${el.clientHeight}`;
     });
     await c.waitEnded(page);
-    return { report, canvas, errors: page.errors };
+    const cpuAfter = browserCpu(browser);
+    const drawn = (await page.evaluate(() => Module.frames)) - framesBefore;
+    let cpu = NaN, gpu = NaN;
+    if (cpuBefore && cpuAfter && drawn > 0) {
+      const used = (kind) => (cpuAfter[kind] || 0) - (cpuBefore[kind] || 0);
+      cpu = Object.keys(cpuAfter).reduce((sum, kind) => sum + used(kind), 0) / drawn;
+      gpu = used('gpu-process') / drawn;
+    }
+    return { report, canvas, errors: page.errors, cpu, gpu };
   } finally {
     await context.close();
   }
+}
+
+// The processor time the browser's processes have used, in ms, by kind ("gpu-process", "renderer",
+// the browser itself, ...): what a frame costs whatever else the machine runs. Linux only; null
+// elsewhere.
+function browserCpu(browser) {
+  const root = browser.process() && browser.process().pid;
+  if (!root || !fs.existsSync('/proc/self/stat')) return null;
+  const children = new Map();
+  const stat = (pid) => {
+    const text = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return text.slice(text.lastIndexOf(')') + 2).split(' ');
+  };
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const parent = Number(stat(d)[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(Number(d));
+    } catch (e) { /* gone meanwhile */ }
+  }
+  const tick = 1000 / 100;  // the kernel's clock ticks (USER_HZ) in ms
+  const use = {};
+  const walk = (pid) => {
+    try {
+      const f = stat(pid);
+      const kind = (/--type=([a-z-]+)/.exec(fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8')) || [0, 'browser'])[1];
+      use[kind] = (use[kind] || 0) + (Number(f[11]) + Number(f[12])) * tick;
+    } catch (e) { /* gone meanwhile */ }
+    for (const k of children.get(pid) || []) walk(k);
+  };
+  walk(root);
+  return use;
 }
 
 const cell = (v, width, digits = 2) => (Number.isFinite(v) ? v.toFixed(digits) : '-').padStart(width);
@@ -111,15 +154,18 @@ async function main() {
   try {
     if (o.load) for (const l of await firstFrames(browser, url)) console.log(l);
     console.log(`frames of each scene over ${o.frames} frames on the fixed clock, in ms ` +
-      '(frame: from one frame to the next; step: update, draw and swap)');
+      '(frame: from one frame to the next; step: update, draw and swap; cpu: processor time the ' +
+      'browser spent per frame, all its processes, of which gpu in its GPU process)');
     console.log('scene'.padEnd(14) + 'frame med'.padStart(10) + 'p99'.padStart(8) + 'fps'.padStart(7) +
-      'step med'.padStart(10) + 'p99'.padStart(8) + 'draws'.padStart(7) + 'triangles'.padStart(11) + '  canvas');
+      'step med'.padStart(10) + 'p99'.padStart(8) + 'cpu'.padStart(7) + 'gpu'.padStart(7) + 'draws'.padStart(7) +
+      'triangles'.padStart(11) + '  canvas');
     for (const name of wanted) {
       const r = await sceneFrames(browser, url, list.indexOf(name), o.frames);
       const n = parseReport(r.report);
       const note = r.report ? '' : `  no report${r.errors.length ? ': ' + r.errors.join('; ') : ''}`;
       console.log(name.padEnd(14) + cell(n.frame, 10) + cell(n.frame99, 8) + cell(n.fps, 7, 1) + cell(n.step, 10) +
-        cell(n.step99, 8) + cell(n.draws, 7, 0) + cell(n.triangles, 11, 0) + '  ' + r.canvas + note);
+        cell(n.step99, 8) + cell(r.cpu, 7, 1) + cell(r.gpu, 7, 1) + cell(n.draws, 7, 0) + cell(n.triangles, 11, 0) +
+        '  ' + r.canvas + note);
     }
     console.log(`machine load at the end: ${load()}`);
   } finally {
