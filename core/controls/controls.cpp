@@ -1,6 +1,9 @@
 // The game's action table: names, labels, meanings, the described keys and their screens.
 #include "core/controls/controls.h"
 
+#include <initializer_list>
+#include <regex>
+
 namespace arcade::controls {
 
 namespace {
@@ -69,6 +72,51 @@ bool rebind(Action a, Key key, std::string& why) {
 void restoreDefaults() {
   keyBindings().restoreDefaults();
   write();
+}
+
+namespace {
+
+// The actions the words after a key letter may name; the one whose first key is the letter is meant.
+std::vector<Action> named(const std::string& words, bool jumpsToo) {
+  auto starts = [&](const char* w) { return words.rfind(w, 0) == 0; };
+  if (starts("walk on") || starts("faster")) return {Action::WalkRight};
+  if (starts("walk back") || starts("slower")) return {Action::WalkLeft};
+  if (starts("walk")) return {Action::WalkLeft, Action::WalkRight, Action::P2Left, Action::P2Right};
+  if (starts("jump")) return {Action::Jump, Action::P2Jump};
+  // A rolling ball steers with the walking keys: the hint of a screen that jumps means those.
+  if (starts("steer")) return jumpsToo ? std::vector{Action::WalkLeft, Action::WalkRight} : std::vector{Action::SteerLeft, Action::SteerRight};
+  if (starts("fire")) return {Action::Fire};
+  if (starts("turbo")) return {Action::Turbo};
+  if (starts("attack")) return {Action::Attack};
+  if (starts("gear")) return {Action::GearUp, Action::GearDown};
+  return {};
+}
+
+}  // namespace
+
+std::string describe(const std::string& hint) {
+  const KeyBindings& map = keyBindings();
+  if (map.isDefault()) return hint;
+  // "D / A: walk", "W: jump", "S (hold): turbo", "T jump": one or two key letters, then the words.
+  static const std::regex keys(R"((^|\s)([A-Z])(?: / ([A-Z]))?(?: \((?:hold|held)\))?:? ([a-z]+(?: [a-z]+)*))");
+  const bool jumpsToo = hint.find("jump") != std::string::npos;
+  std::string out;
+  size_t done = 0;
+  for (std::sregex_iterator it(hint.begin(), hint.end(), keys), end; it != end; ++it) {
+    const std::smatch& m = *it;
+    const std::vector<Action> candidates = named(m[4].str(), jumpsToo);
+    for (int g : {2, 3}) {
+      if (!m[g].matched) continue;
+      const size_t at = size_t(m.position(g));
+      out += hint.substr(done, at - done);
+      std::string letter = m[g].str();
+      for (Action a : candidates)
+        if (keyName(map.action(int(a)).key) == letter) letter = keyName(map.key(int(a)));
+      out += letter;
+      done = at + 1;
+    }
+  }
+  return out + hint.substr(done);
 }
 
 }  // namespace arcade::controls

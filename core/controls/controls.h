@@ -31,4 +31,10 @@ bool rebind(Action a, Key key, std::string& why);
 // Every action back on its described key, written at once.
 void restoreDefaults();
 
+// A screen's key hint ("D / A: walk    W: jump    R: restart") with each player action's key as it is
+// bound now: a key letter is read with the words after it ("walk", "jump", "steer", "fire", "turbo",
+// "attack", "gear", "faster", "slower") and replaced when its action moved. The text is unchanged
+// while every action is on its first key.
+std::string describe(const std::string& hint);
+
 }  // namespace arcade::controls

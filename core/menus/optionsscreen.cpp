@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/cabinet/CabinetSettings.h"
+#include "core/controls/controlshint.h"
 #include "core/controls/controls.h"
 
 namespace arcade {
@@ -138,6 +139,7 @@ void optionsscreen::restoreKeys() {
   picking_ = -1;
   if (!keysChangeHere()) return;
   controls::restoreDefaults();
+  if (controlshint* hints = findComponent<controlshint>()) hints->refresh();
   message_ = "Every action is back on its first key";
 }
 
@@ -153,6 +155,7 @@ void optionsscreen::update() {
         message_ = label + " stays on " + keyName(map.key(picking_));
       } else if (std::string why; controls::rebind(controls::Action(picking_), Key(k), why)) {
         message_ = label + " is now on " + keyName(Key(k));
+        if (controlshint* hints = findComponent<controlshint>()) hints->refresh();
       } else {
         message_ = why + ": " + label + " stays on " + keyName(map.key(picking_));
       }

@@ -134,6 +134,49 @@ TEST(KeyMapSettings, ARebindIsWrittenKeepingTheFileAndReadBackByTheNextRun) {
   EXPECT_TRUE(third.bindings().isDefault()) << "the restored defaults were written";
 }
 
+// The key hints of the screens name the keys the actions are on now.
+TEST(KeyHints, NameTheKeysTheActionsAreOnNow) {
+  test::freshRun();
+  Engine e;
+  const std::string stage = "D / A: walk    W: jump    R: restart    (or the buttons)";
+  EXPECT_EQ(controls::describe(stage), stage) << "unchanged on the first keys";
+  std::string why;
+  ASSERT_TRUE(controls::rebind(Action::Jump, Key::Space, why));
+  ASSERT_TRUE(controls::rebind(Action::WalkLeft, Key::Left, why));
+  ASSERT_TRUE(controls::rebind(Action::SteerRight, Key::L, why));
+  ASSERT_TRUE(controls::rebind(Action::Turbo, Key::K, why));
+  ASSERT_TRUE(controls::rebind(Action::GearDown, Key::G, why));
+  ASSERT_TRUE(controls::rebind(Action::P2Jump, Key::Y, why));
+  const std::pair<std::string, std::string> cases[] = {
+      {stage, "D / Left: walk    Space: jump    R: restart    (or the buttons)"},
+      {"You keep running.  D: faster    A: slower    W: jump    R: restart",
+       "You keep running.  D: faster    Left: slower    Space: jump    R: restart"},
+      {"A / D: steer    W: fire    S (hold): turbo    blue strips: speed-up, oil: skid",
+       "A / L: steer    W: fire    K (hold): turbo    blue strips: speed-up, oil: skid"},
+      {"W / S: gear up / down    D / A: steer    R: restart", "W / G: gear up / down    L / A: steer    R: restart"},
+      {"D / A: steer    W: jump    S (held): roll twice as fast", "D / Left: steer    Space: jump    S (held): roll twice as fast"},
+      {"PLAYER 2 (red):  F / H walk    T jump    (or touch the bottom of the screen)",
+       "PLAYER 2 (red):  F / H walk    Y jump    (or touch the bottom of the screen)"},
+      {"Q: PLAYER 2 joins (red):  F / H walk    T jump    M hides player 2",
+       "Q: PLAYER 2 joins (red):  F / H walk    Y jump    M hides player 2"},
+      {"W: attack place 29   click or tap 200: attack place 22", "W: attack place 29   click or tap 200: attack place 22"},
+      {"JUMP button: jump (again in the air too)", "JUMP button: jump (again in the air too)"},
+  };
+  for (const auto& [hint, now] : cases) EXPECT_EQ(controls::describe(hint), now);
+}
+
+TEST(KeyHints, AStageShowsItsHintOnTheKeysOfTheSettingsFile) {
+  test::freshRun();
+  test::TempDir dir;
+  EngineOptions o = test::gameScenes();
+  o.settingsPath = dir.file("settings.ini", "keys.jump = K\n");
+  Engine e(o);
+  ASSERT_TRUE(e.loadBuildList());
+  ASSERT_TRUE(e.loadNow("stage1"));
+  e.runFrames(2);
+  EXPECT_EQ(getText(e.find("ControlsHint")), "D / A: walk    K: jump    R: restart    (or the buttons)");
+}
+
 // Stage 1's winning script with its jumps on another key, run with that key bound, reaches the cup;
 // the same script on W, with the jump moved away from W, does not.
 TEST(ReboundJump, WinsStage1AndTheOldKeyNoLongerJumps) {

@@ -115,6 +115,9 @@ TEST_F(OptionsScreen, APausedStageComesBackWithTheSameObjectsOnTheSameClock) {
   tap(Key::P);  // the pause key is the stage's: the overlay holds the keys
   tap(Key::D);
   press("OptionsMusicDown");
+  press("OptionsTabKeys");
+  press("OptionsKey_jump");
+  tap(Key::Space);
   EXPECT_TRUE(open());
   EXPECT_TRUE(e->find("PausePanel")) << "still paused under the overlay";
   tap(Key::Escape);  // the overlay's way back
@@ -125,6 +128,8 @@ TEST_F(OptionsScreen, APausedStageComesBackWithTheSameObjectsOnTheSameClock) {
   EXPECT_EQ(e->time(), clock);
   EXPECT_EQ(e->sceneLoadCount(), loads) << "no scene was loaded";
   EXPECT_EQ(e->find("Fighter")->position().x, at.x);
+  EXPECT_EQ(getText(e->find("ControlsHint")), "D / A: walk    Space: jump    R: restart    (or the buttons)")
+      << "the stage's hint follows the key moved over it";
   std::vector<unsigned> after;
   for (const auto& obj : e->objects()) after.push_back(obj->id());
   EXPECT_EQ(after, before) << "the stage holds the objects it held";
