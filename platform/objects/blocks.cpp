@@ -1,6 +1,8 @@
 // Blocks of slots for objects and components.
 #include "platform/objects/blocks.h"
 
+#include "platform/base/ref.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -17,8 +19,9 @@ struct BlockPool::Block {
   std::uint32_t slots;   // how many fit
   std::uint32_t used;    // handed out from the start so far
   std::uint32_t live;    // in use now
+  std::uint32_t start;   // where the first slot begins
   void* freed = nullptr; // slots given back, each holding the next
-  char* first() { return reinterpret_cast<char*>(this) + kHeader; }
+  char* first() { return reinterpret_cast<char*>(this) + start; }
   static constexpr std::size_t kHeader = 64;
 };
 
@@ -54,7 +57,8 @@ void* BlockPool::take(SizeClass& c, std::size_t slot) {
     return p;
   }
   void* raw = newBlock();
-  Block* b = new (raw) Block{c.blocks.size(), std::uint32_t((kBlockBytes - Block::kHeader) / slot), 1, 1};
+  const std::size_t start = Block::kHeader + (lead_ ? 64 - lead_ : 0);
+  Block* b = new (raw) Block{c.blocks.size(), std::uint32_t((kBlockBytes - start) / slot), 1, 1, std::uint32_t(start)};
   c.blocks.push_back(b);
   c.firstWithRoom = b->index;
   return b->first();
@@ -109,7 +113,7 @@ void BlockPool::release(void* p, std::size_t size) {
 }
 
 BlockPool& objectPool() {
-  static BlockPool* pool = new BlockPool;
+  static BlockPool* pool = new BlockPool(sizeof(Lifetime));
   return *pool;
 }
 

@@ -13,7 +13,9 @@ namespace arcade {
 
 class BlockPool {
 public:
-  BlockPool() = default;
+  // Slots of a multiple of 64 bytes start `lead` bytes before a cache line, so that the bytes of a
+  // slot from `lead` on share one line.
+  explicit BlockPool(std::size_t lead = 0) : lead_(lead % 64) {}
   BlockPool(const BlockPool&) = delete;
   BlockPool& operator=(const BlockPool&) = delete;
 
@@ -35,6 +37,7 @@ private:
   // Blocks are cut from larger runs of memory, which the system may back with large pages: a frame
   // walking a hundred thousand objects then misses few address translations.
   static constexpr std::size_t kRunBytes = std::size_t(2) << 20;
+  std::size_t lead_;
   char* runNext_ = nullptr;
   char* runEnd_ = nullptr;
 
@@ -43,7 +46,8 @@ private:
 };
 
 // The pools of game objects and of components; they last until the process ends, so an object
-// destroyed during the exit still has its pool.
+// destroyed during the exit still has its pool. An object's slot starts the size of its base (the
+// virtual table and the life token) before a cache line, so its transform and flags share that line.
 BlockPool& objectPool();
 BlockPool& componentPool();
 

@@ -24,8 +24,8 @@ class Component;
 class Engine;
 
 class GameObject : public Lifetime {
-  // What every per-frame move reads and writes comes first, so that it shares the object's first two
-  // cache lines (objects lie in blocks, each at the start of a line: platform/objects/blocks.h).
+  // What every per-frame pass and move reads and writes comes first, right after the base's 24 bytes:
+  // objects lie in blocks placed so that these 48 bytes share one cache line (objectPool()).
   bool activeSelf_ = true, activeInHierarchy_ = false, destroyed_ = false, awoken_ = false;
   Vec3 localPos_;
   GameObject* parent_ = nullptr;

@@ -38,6 +38,11 @@ TEST(BlockPool, SlotsOfOneSizeLieSideBySideAndAnEmptiedBlockStartsAgain) {
   EXPECT_EQ(again, first) << "the emptied block is laid out again from its start, in order";
   for (void* p : again) pool.release(p, 312);
   pool.release(other, 100);
+
+  BlockPool leading(24);
+  void* led = leading.allocate(320);
+  EXPECT_EQ(at(led) % 64, 40u) << "a slot's bytes from the 24th on start a cache line";
+  leading.release(led, 320);
 }
 
 TEST(BlockPool, ManyBlocksAndLargeSizesComeAndGo) {
