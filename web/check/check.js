@@ -329,6 +329,7 @@ function cleanUp(everything) {
   for (const f of fs.readdirSync(work())) {
     if (f.startsWith('profile-')) fs.rmSync(path.join(work(), f), { recursive: true, force: true });
   }
+  if (fs.readdirSync(work()).length === 0) fs.rmSync(work(), { recursive: true, force: true });
 }
 
 module.exports = { ROOT, WEB, findChromium, serve, launch, openGame, waitFrames, waitEnded, cleanUp };
