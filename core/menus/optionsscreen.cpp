@@ -15,7 +15,7 @@ namespace {
 
 Ref<optionsscreen> g_open;  // the overlay showing now
 
-constexpr Color kPanel{0.02f, 0.03f, 0.07f, 0.96f};
+constexpr Color kPanel{0.02f, 0.03f, 0.07f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kDim{0.78f, 0.82f, 0.9f, 1};
 constexpr Color kGold{1, 0.85f, 0.3f, 1};
