@@ -29,6 +29,7 @@
 #include "platform/base/log.h"
 #include "platform/objects/object.h"
 #include "platform/window/frame_stats.h"
+#include "platform/window/late_sound.h"
 #include "platform/window/gl.h"
 #include "platform/window/mixer.h"
 #include "platform/window/recorder.h"
@@ -216,10 +217,10 @@ bool openRecorder(InputRecorder& recorder, const RunOptions& o) {
   return false;
 }
 
-// The sound device, opened beside the window and the first frames: a sound server that does not
-// answer can hold the open for a tenth of a second, which the first frame need not wait for. The engine
-// takes the device once it is open, and the sounds the first scene started go on on it. The browser
-// opens it at once (a page has no threads to spare).
+// The sound device, opened beside the UI's start and the first frames: a sound server that does not
+// answer can hold the open for a tenth of a second, which the first frame need not wait for. Until it
+// is open the engine plays into a LateSound, which then starts what it kept on the device. The
+// browser opens it at once (a page has no threads to spare).
 class SoundOpening {
 public:
   SoundOpening() = default;
@@ -239,16 +240,23 @@ public:
     waiting_ = true;
   }
 
-  // Gives the engine the device once it is open; says once when there is none.
-  void poll(Engine& engine) {
-    if (!waiting_) return;
+  // The engine's device until the real one is open.
+  void standIn(Engine& engine) {
+    auto late = std::make_unique<LateSound>();
+    late_ = late.get();
+    engine.setAudioDevice(std::move(late));
+  }
+
+  // Hands the device to the stand-in once it is open; says once when there is none.
+  void poll() {
+    if (!waiting_ || !late_) return;
 #ifndef __EMSCRIPTEN__
     if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     opened_ = pending_.get();
 #endif
     waiting_ = false;
-    if (opened_.mixer) engine.setAudioDevice(std::move(opened_.mixer));
-    else log::warn("no sound device (" + opened_.error + "): the game runs silent");
+    if (!opened_.mixer) log::warn("no sound device (" + opened_.error + "): the game runs silent");
+    late_->attach(std::move(opened_.mixer));
   }
 
 private:
@@ -260,6 +268,7 @@ private:
 #ifndef __EMSCRIPTEN__
   std::future<Opened> pending_;  // its end waits for an open still under way
 #endif
+  LateSound* late_ = nullptr;  // owned by the engine
   bool waiting_ = false;
 };
 
@@ -308,7 +317,7 @@ public:
       recorder_.quit(frame_);
       return false;
     }
-    sound_.poll(engine_);
+    sound_.poll();
     const bool more = applyScript(engine_, o_.script, frame_, cursor_);
     engine_.input().setScreen(winW, winH);
     engine_.frame(dt);
@@ -493,17 +502,19 @@ int openGame(Game& g) {
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::warn(std::string("no gamepads: ") + SDL_GetError());
 
-  g.sound.start();  // beside the engine, the window and the first frames
   FontBuilding fonts;
   fonts.start();  // beside the engine and the window
   int failCode = 1;
   g.engine = makeEngine(o, /*headless=*/false, &failCode);
   if (!g.engine) return failCode;
+  g.sound.standIn(*g.engine);
   fitToDisplay(o.width, o.height);
   if (!openRecorder(g.recorder, o) || !openWindow(g.video, o)) return 1;
+  g.sound.start();  // beside the UI's and the renderer's start and the first frames
 
   std::string error;
   if (!startImGui(g.video, g.ui, fonts)) return 1;
+  g.sound.poll();  // the sooner the device is taken, the less late the first scene's sounds start
   g.renderer = std::make_unique<SceneRenderer>();
   if (!g.renderer->init(error)) {
     std::fprintf(stderr, "arcade: %s\n", error.c_str());
@@ -514,6 +525,7 @@ int openGame(Game& g) {
     std::fprintf(stderr, "arcade: %s\n", error.c_str());
     return 1;
   }
+  g.sound.poll();
   g.session = std::make_unique<Session>(o, g.video, *g.engine, g.ui, *g.renderer, *g.uiLayer, g.sound, g.recorder);
   return 0;
 }
