@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/mman.h>
 #endif
 
@@ -68,7 +68,7 @@ void* BlockPool::newBlock() {
   if (runNext_ == runEnd_) {
     void* run = std::aligned_alloc(kRunBytes, kRunBytes);
     if (!run) throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_HUGEPAGE)
     madvise(run, kRunBytes, MADV_HUGEPAGE);  // a hint: without large pages the run works the same
 #endif
     runNext_ = static_cast<char*>(run);

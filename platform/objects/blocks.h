@@ -34,9 +34,13 @@ private:
   void* take(SizeClass& c, std::size_t slot);
   void* newBlock();
 
-  // Blocks are cut from larger runs of memory, which the system may back with large pages: a frame
-  // walking a hundred thousand objects then misses few address translations.
+  // Blocks are cut from larger runs of memory, which Linux may back with large pages: a frame walking
+  // a hundred thousand objects then misses few address translations. Elsewhere a run is one block.
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
   static constexpr std::size_t kRunBytes = std::size_t(2) << 20;
+#else
+  static constexpr std::size_t kRunBytes = kBlockBytes;
+#endif
   std::size_t lead_;
   char* runNext_ = nullptr;
   char* runEnd_ = nullptr;
