@@ -40,7 +40,11 @@ void UiPointers::layout(Engine& engine, float w, float h) {
   const TouchLayout mode = touchLayoutFrom(engine.settings().get("touch_layout", "auto"));
   // The settings' "touch_buttons.size" (percent, 100 to 150) makes a finger's target larger.
   const float size = float(std::clamp(engine.settings().getInt("touch_buttons.size", 100), 100, 150)) / 100;
-  const float pixelsPerMm = touchPixelsPerMm(w, h, dpi_, touchScreen_, mode) * size;
+  // The settings' "display_dpi" stands in for what the display reports (a display that reports
+  // none or a wrong one, and a run that lays a phone out at a chosen density).
+  const int setDpi = engine.settings().getInt("display_dpi", 0);
+  const float dpi = setDpi > 0 ? float(std::clamp(setDpi, 50, 1200)) : dpi_;
+  const float pixelsPerMm = touchPixelsPerMm(w, h, dpi, touchScreen_, mode) * size;
   layout_.arrange(engine, {w, h, pixelsPerMm});
   focus_.setKeysFirst(pixelsPerMm <= 0);
   if (GameObject* cam = engine.mainCamera(); cam && cam->camera) cam->camera->lift = layout_.bottomBand();

@@ -65,5 +65,28 @@ TEST_F(TouchLayoutChoice, TheSettingTurnsTheTouchLayoutOnOrOff) {
   }
 }
 
+// The display's density comes from the window (SDL's report), else the phone's; the "display_dpi"
+// setting stands in for both.
+TEST_F(TouchLayoutChoice, TheDisplayDpiSettingSetsAFingersSize) {
+  loadObjects(kButtons);
+  struct Case {
+    const char* dpi;
+    float reported, pixelsPerMm;
+  };
+  const Case cases[] = {
+      {"", 0, 1080 / kPhoneShortSideMm},     // nothing reported: the phone's own
+      {"", 480, 480 / 25.4f},                // the display's report, higher than a phone's
+      {"400", 0, 1080 / kPhoneShortSideMm},  // the setting, lower than a phone's: the phone's
+      {"600", 160, 600 / 25.4f},             // the setting over the report
+      {"5000", 0, 1200 / 25.4f},             // held to a display's range
+  };
+  for (const Case& c : cases) {
+    e.settings().set("display_dpi", c.dpi);
+    pointers.setDisplayDpi(c.reported);
+    frame(1080, 2400);
+    EXPECT_NEAR(pointers.layout().screen().pixelsPerMm, c.pixelsPerMm, 0.01f) << "setting " << c.dpi << ", reported " << c.reported;
+  }
+}
+
 }  // namespace
 }  // namespace arcade
