@@ -104,6 +104,8 @@ bool SessionReplay::begin(Engine& e) {
   registry::resetGlobals();
   sessionTimeScale_ = e.timeScale_;
   sessionFixedStep_ = e.fixedStep_;
+  sessionBindings_ = e.bindings_;
+  e.bindings_.restoreDefaults();
   e.timeScale_ = 1;
   e.fixedStep_ = kRunFixedStep;
   e.fixedAccumulator_ = 0;
@@ -156,6 +158,7 @@ ReplayResult SessionReplay::finish(Engine& e, ReplayEnd end, int nextScene, bool
       if (GlobalField* g = registry::findGlobal(name)) g->set(text);
     e.timeScale_ = sessionTimeScale_;
     e.fixedStep_ = sessionFixedStep_;
+    e.bindings_ = sessionBindings_;
     clearFrame(e);
     e.backgroundLoad_.reset();
     e.pendingLoad_.reset();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/input/input.h"
+#include "platform/input/key_bindings.h"
 #include "platform/engine/replay_request.h"
 #include "platform/objects/registry.h"
 #include "platform/script/input_script.h"
@@ -61,6 +62,7 @@ private:
   std::map<std::string, std::string> sessionFields_;
   float sessionTimeScale_ = 1, sessionFixedStep_ = 0.02f;
   std::vector<InputEvent> heldKeys_;  // the player's keys while the replay ran
+  KeyBindings sessionBindings_;       // the player's keys: a recording plays on the first ones
 };
 
 }  // namespace arcade

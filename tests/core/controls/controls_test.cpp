@@ -177,6 +177,32 @@ TEST(KeyHints, AStageShowsItsHintOnTheKeysOfTheSettingsFile) {
   EXPECT_EQ(getText(e.find("ControlsHint")), "D / A: walk    K: jump    R: restart    (or the buttons)");
 }
 
+// A recording replayed inside the session (the attract mode's demo) plays on the keys it was made
+// with, the first ones; the player's keys come back when it ends.
+TEST(KeyMapReplay, ARecordingPlaysOnTheFirstKeysAndThePlayersComeBack) {
+  test::freshRun();
+  test::TempDir dir;
+  std::ofstream(dir.path / "run.txt") << "0 key_down W\n1 key_up W\n3 quit\n";
+  EngineOptions o;
+  o.sceneDir = dir.path.string();
+  o.settingsPath = dir.file("settings.ini", "keys.jump = K\n");
+  Engine e(o);
+  e.setBuildList({"home", "play"});
+  e.addScene("home", "{}");
+  e.addScene("play", "{}");
+  ASSERT_TRUE(e.loadNow("home"));
+  ReplayRequest r;
+  r.scene = "play";
+  r.recording = "run.txt";
+  ASSERT_TRUE(e.startReplay(r));
+  e.runFrames(2);
+  ASSERT_TRUE(e.replaying());
+  EXPECT_TRUE(e.bindings().isDefault());
+  for (int i = 0; i < 10 && e.replaying(); ++i) e.runFrames(1);
+  ASSERT_FALSE(e.replaying());
+  EXPECT_EQ(e.bindings().key(idx(Action::Jump)), Key::K);
+}
+
 // Stage 1's winning script with its jumps on another key, run with that key bound, reaches the cup;
 // the same script on W, with the jump moved away from W, does not.
 TEST(ReboundJump, WinsStage1AndTheOldKeyNoLongerJumps) {
