@@ -64,7 +64,10 @@ UiView::Fonts UiView::buildFonts() {
     }
     out.sizes.push_back({size, f});
   }
-  out.atlas->Build();
+  // The atlas as the GL texture takes it (four bytes a texel), made here rather than on the first frame.
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  out.atlas->GetTexDataAsRGBA32(&pixels, &w, &h);
   return out;
 }
 
