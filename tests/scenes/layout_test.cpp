@@ -337,6 +337,49 @@ TEST_P(SceneLayout, TheOptionsOverlayKeepsTheRules) {
   }
 }
 
+// The panels a stage opens over play, the continue countdown and the pause panel, are laid out
+// as cleanly as the stage itself: nothing overlaps or leaves the window, and on a phone their
+// buttons take a finger. (Over the stage's own steering buttons and hints they lie on purpose;
+// those are left out: only the panel's own elements and what stays shown above it count.)
+TEST_P(SceneLayout, TheContinueAndPausePanelsAreLaidOutCleanly) {
+  const WindowSize size = GetParam();
+  for (const char* panel : {"go", "PausePanel"}) {
+    Engine e(onScreen(size));
+    ASSERT_TRUE(e.loadBuildList() && e.loadNow("stage1"));
+    e.runFrames(3);
+    GameObject* root = e.findAny(panel);
+    ASSERT_TRUE(root) << panel;
+    root->setActive(true);
+    const float w = float(size.w), h = float(size.h);
+    UiLayout layout;
+    layout.arrange(e, {w, h, touchPixelsPerMm(w, h, size.dpi, size.touch)});
+    std::vector<Placed> inside;
+    for (const auto& obj : e.objects()) {
+      if (!counts(*obj)) continue;
+      bool under = false;
+      for (const GameObject* p = obj.get(); p && !under; p = p->parent()) under = p == root;
+      if (under) inside.push_back({obj->name, layout.rect(*obj)});
+    }
+    ASSERT_FALSE(inside.empty()) << panel;
+    const ScreenRect back = layout.rect(*root);
+    const float finger = layout.screen().minTouchPixels();
+    for (size_t i = 0; i < inside.size(); ++i) {
+      const ScreenRect& r = inside[i].r;
+      EXPECT_TRUE(r.x >= back.x - 0.5f && r.y >= back.y - 0.5f && r.x + r.w <= back.x + back.w + 0.5f && r.y + r.h <= back.y + back.h + 0.5f)
+          << inside[i].name << " leaves the " << panel << " panel at " << sizeName(size);
+      for (size_t j = i + 1; j < inside.size(); ++j) {
+        EXPECT_FALSE(overlap(r, inside[j].r)) << inside[i].name << " overlaps " << inside[j].name << " at " << sizeName(size);
+      }
+      const GameObject* obj = e.findAny(inside[i].name);
+      if (finger > 0 && size.h > size.w && obj->ui->kind == UIKind::Button) {
+        EXPECT_GE(std::min(r.w, r.h), finger - 0.5f) << inside[i].name << " takes no finger at " << sizeName(size);
+      }
+    }
+    EXPECT_TRUE(back.x >= -0.5f && back.y >= -0.5f && back.x + back.w <= w + 0.5f && back.y + back.h <= h + 0.5f)
+        << panel << " leaves the window at " << sizeName(size);
+  }
+}
+
 // The jukebox stays shown on the stages after the menu: there it keeps off the stage's buttons and
 // labels, and stays inside the window.
 TEST_P(SceneLayout, TheJukeboxKeptFromTheMenuKeepsOffAStagesControls) {
