@@ -1,6 +1,7 @@
 // A gamepad on SDL's virtual joystick: its buttons and stick arrive as the keys of the input model,
 // a pulled-out pad lets go of what it held, a pad's Start puts a coin in like the C key, and a pad
-// alone chooses from the menu and continues a lost stage.
+// alone chooses from the menu and continues a lost stage; a button follows a moved player key, and the
+// pad chooses on the options overlay over a stage.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -192,6 +193,49 @@ TEST_F(Gamepad, OnAMenuThePadChoosesAndOnAStageItPlays) {
   frame();
   EXPECT_EQ(e.sceneLoadCount(), loads + 1) << "A continues the lost stage";
   EXPECT_EQ(InsertCoins::Coins, 1);
+  log::setEcho(true);
+}
+
+// A pad's button follows an action the player moved, and on the options overlay over a paused stage
+// the pad chooses as on a menu: B closes it onto the pause panel.
+TEST_F(Gamepad, APadFollowsAMovedKeyAndChoosesOnTheOptionsOverTheStage) {
+  log::setEcho(false);
+  registry::resetGlobals();
+  Engine e(EngineOptions{ARCADE_SCENE_DIR, "", "", 1, 1280, 720, true});
+  ASSERT_TRUE(e.loadBuildList());
+  ASSERT_TRUE(e.bindings().bind(e.bindings().find("jump"), Key::K));
+  input.setBindings(&e.bindings());
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+  EXPECT_EQ(keys(pump(), InputEvent::KeyDown), (std::vector<Key>{Key::W, Key::Return, Key::K})) << "A jumps on K now";
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+  EXPECT_EQ(keys(pumpUntilSome(), InputEvent::KeyUp), (std::vector<Key>{Key::W, Key::Return, Key::K}));
+
+  ASSERT_TRUE(e.loadNow("stage1"));
+  UiPointers pointers;
+  auto frame = [&] {
+    e.runFrames(1);
+    pointers.route(e, 1280, 720);
+    input.setMenu(pointers.focus().menu());
+  };
+  frame();
+  EXPECT_FALSE(pointers.focus().menu()) << "a stage is played";
+  ASSERT_TRUE(e.press(e.find("PauseButton")));
+  frame();
+  ASSERT_TRUE(e.press(e.find("PauseOptionsButton")));
+  frame();
+  frame();
+  ASSERT_TRUE(e.find("OptionsPanel"));
+  EXPECT_TRUE(pointers.focus().menu()) << "the pad chooses on the overlay";
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+  for (auto& ev : pump()) e.input().push(ev);
+  frame();
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_RELEASED);
+  for (auto& ev : pumpUntilSome()) e.input().push(ev);
+  frame();
+  frame();
+  EXPECT_FALSE(e.find("OptionsPanel")) << "B went back";
+  EXPECT_TRUE(e.find("PausePanel")) << "onto the paused stage";
+  input.setBindings(nullptr);
   log::setEcho(true);
 }
 
