@@ -6,6 +6,9 @@
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
+#ifndef __EMSCRIPTEN__
+#include <sys/resource.h>
+#endif
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -48,6 +51,19 @@ constexpr double kMaxFrameSeconds = 0.1;  // a stall does not make the game jump
 const Clock::time_point kStarted = Clock::now();  // as the program loads, for the first frame's report
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The processor time the program has used on all its threads (the software rasteriser's among
+// them), in seconds: unlike a frame's time, it barely grows when other programs crowd the machine.
+double processorSeconds() {
+#ifdef __EMSCRIPTEN__
+  return 0;  // a page is not told
+#else
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+#endif
+}
 
 // What SDL and ImGui hold for the life of the window; torn down in reverse order.
 struct Video {
@@ -334,6 +350,7 @@ public:
     if (frame_ == 0 && o_.stats) {
       std::printf("first frame shown %.0f ms after start\n", seconds(Clock::now() - kStarted) * 1000);
       std::fflush(stdout);
+      firstFrameProcessor_ = processorSeconds();
     }
     // The swap counts: a software rasteriser does most of its work there.
     const ImDrawData* ui = ImGui::GetDrawData();
@@ -346,6 +363,11 @@ public:
   // The frame-time report; the exit code.
   int finish() {
     if (o_.stats) std::printf("%s\n", stats_.count() ? stats_.report().c_str() : "frame time: too few frames to measure");
+#ifndef __EMSCRIPTEN__
+    if (o_.stats && frame_ > 1)
+      std::printf("processor time per frame after the first: %.2f ms on all threads\n",
+                  (processorSeconds() - firstFrameProcessor_) * 1000 / (frame_ - 1));
+#endif
     std::fflush(stdout);
     return exitCode_;
   }
@@ -471,6 +493,7 @@ private:
   std::vector<InputEvent> events_;
   size_t cursor_ = 0;
   int frame_ = 0, exitCode_ = 0;
+  double firstFrameProcessor_ = 0;
   Clock::time_point previous_, frameEnd_, deadline_;
 };
 

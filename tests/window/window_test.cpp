@@ -336,6 +336,11 @@ TEST_F(WindowTest, StatsReportTheMedianAndThe99thPercentile) {
   EXPECT_EQ(r.out.find("first frame shown ", shown + 1), std::string::npos) << r.out;
   EXPECT_LT(shown, r.out.find("frame time over ")) << r.out;
   EXPECT_NE(r.out.find(" ms after start\n", shown), std::string::npos) << r.out;
+  // What the frames cost the processor, whatever else runs on the machine.
+  const std::string key = "processor time per frame after the first: ";
+  const size_t at = r.out.find(key);
+  ASSERT_NE(at, std::string::npos) << r.out;
+  EXPECT_GT(std::stod(r.out.substr(at + key.size())), 0) << r.out;
 }
 
 // Unpaced, the window steps the fixed game clock (the same game time whatever the frames cost) and the
