@@ -160,13 +160,17 @@ TEST_F(OptionsScreen, VolumesReachTheMixerBeneathTheMasterVolume) {
   for (const auto& [voice, first] : playing)
     if (first > 0 && std::abs(heard.now[voice] - first * 0.7f) < 1e-5f) ++music;
   EXPECT_GE(music, 1) << "the playing music took the new volume at once";
+  e->setSlider(e->find("OptionsEffectsSlider"), 35);  // a pointer dragging the slider
+  EXPECT_FLOAT_EQ(e->channelVolume(false), 0.35f);
+  press("OptionsEffectsUp");
+  EXPECT_FLOAT_EQ(e->channelVolume(false), 0.45f);
   tap(Key::Escape);
   press("SoundButton");  // the master volume off, over both
   EXPECT_FLOAT_EQ(heard.master, 0.0f);
   EXPECT_FLOAT_EQ(e->channelVolume(true), 0.7f);
   const std::string text = file();
   EXPECT_NE(text.find("volume.music = 70"), std::string::npos) << text;
-  EXPECT_NE(text.find("volume.effects = 90"), std::string::npos) << text;
+  EXPECT_NE(text.find("volume.effects = 45"), std::string::npos) << text;
 }
 
 TEST_F(OptionsScreen, AKeyIsReboundByPressingItAndAConflictIsRefusedNamingTheOtherAction) {
