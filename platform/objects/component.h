@@ -1,6 +1,7 @@
 // The base of every game component: lifecycle calls, contacts, timed sequences and delayed calls.
 #pragma once
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
   // Components lie in blocks (platform/objects/blocks.h), side by side in the order they were made.
   static void* operator new(std::size_t size) { return componentPool().allocate(size); }
   static void operator delete(void* p, std::size_t size) { componentPool().release(p, size); }
+  // A component of a stricter alignment than the blocks' 16 bytes has its own allocation.
+  static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t a) { ::operator delete(p, size, a); }
 
   Component() = default;
   ~Component() override = default;

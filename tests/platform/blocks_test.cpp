@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/objects/blocks.h"
+#include "platform/objects/component.h"
 
 namespace arcade {
 namespace {
@@ -60,6 +62,20 @@ TEST(BlockPool, ManyBlocksAndLargeSizesComeAndGo) {
   for (size_t i = 0; i < n; i += 2) pool.release(many[i], 64);
   for (size_t i = 0; i < n; i += 2) many[i] = pool.allocate(64);  // the holes are filled again
   for (void* p : many) pool.release(p, 64);
+}
+
+// A component that asks for a stricter alignment than the blocks give.
+class WideComponent : public Component {
+public:
+  alignas(128) float lanes[16] = {};
+};
+
+TEST(BlockPool, AComponentOfStricterAlignmentGetsIt) {
+  std::vector<std::unique_ptr<Component>> made;
+  for (int i = 0; i < 8; ++i) {
+    made.push_back(std::make_unique<WideComponent>());
+    EXPECT_EQ(at(made.back().get()) % 128, 0u);
+  }
 }
 
 }  // namespace
