@@ -32,8 +32,6 @@ std::string touchShown(const std::string& mode) {
 
 }  // namespace
 
-bool optionsscreen::isOpen() { return static_cast<bool>(g_open); }
-
 bool optionsscreen::keysChangeHere() const { return service || !CabinetSettings::quitHidden(); }
 
 int optionsscreen::percent(const std::string& key, int def) const { return std::clamp(settings().getInt(key, def), 0, 100); }

@@ -16,7 +16,6 @@ class optionsscreen : public Component {
 public:
   bool service = false;  // set in the scene on the service screen, where the keys may always change
 
-  static bool isOpen();
   void open();
   void close();
   void page(int which);  // 0 sound and screen, 1 keys
@@ -36,7 +35,6 @@ public:
   // Whether the keys may change here (a cabinet that hides quitting changes them on the service
   // screen only).
   bool keysChangeHere() const;
-  const std::string& message() const { return message_; }
 
   void update() override;
   void onDestroy() override;
