@@ -114,7 +114,15 @@ float UiLayout::scale(const GameObject& obj) const {
 }
 
 
-ScreenRect UiLayout::clearOfHud(const ScreenRect& shown) const {
+ScreenRect UiLayout::clearOfHud(const ScreenRect& shown) const { return clearOf(shown, {}); }
+
+ScreenRect UiLayout::placeWorldLabel(const ScreenRect& shown) const {
+  const ScreenRect r = clearOf(shown, labels_);
+  labels_.push_back(r);
+  return r;
+}
+
+ScreenRect UiLayout::clearOf(const ScreenRect& shown, const std::vector<ScreenRect>& others) const {
   // A label whose point is on screen but whose text would run over the window's edge slides in to
   // read whole (an upright window is narrower than the sign is long).
   ScreenRect r = shown;
@@ -122,9 +130,10 @@ ScreenRect UiLayout::clearOfHud(const ScreenRect& shown) const {
   if (centre >= 0 && centre <= screen_.w && r.w <= screen_.w) r.x = std::clamp(r.x, 0.0f, screen_.w - r.w);
   auto hits = [&](float y) {
     if (y < 0 || y + r.h > screen_.h) return true;
-    return std::any_of(hud_.begin(), hud_.end(), [&](const ScreenRect& q) {
+    auto under = [&](const ScreenRect& q) {
       return std::min(r.x + r.w, q.x + q.w) - std::max(r.x, q.x) > 0.5f && std::min(y + r.h, q.y + q.h) - std::max(y, q.y) > 0.5f;
-    });
+    };
+    return std::any_of(hud_.begin(), hud_.end(), under) || std::any_of(others.begin(), others.end(), under);
   };
   if (!hits(r.y)) return r;
   // Just below or just above each rectangle, the nearest free one first; no further than a third of
@@ -132,6 +141,7 @@ ScreenRect UiLayout::clearOfHud(const ScreenRect& shown) const {
   const float gap = 4 * uiScale(screen_.w, screen_.h);
   std::vector<float> ys;
   for (const ScreenRect& q : hud_) ys.insert(ys.end(), {q.y + q.h + gap, q.y - r.h - gap});
+  for (const ScreenRect& q : others) ys.insert(ys.end(), {q.y + q.h + gap, q.y - r.h - gap});
   std::sort(ys.begin(), ys.end(), [&](float a, float b) { return std::abs(a - r.y) < std::abs(b - r.y); });
   for (float y : ys) {
     if (std::abs(y - r.y) > screen_.h / 3) break;

@@ -107,6 +107,12 @@ public:
   // a hint in the world is never read through the top bar; r itself where no such place is near.
   // A label whose point is on screen slides sideways as far as it must to lie whole in the window.
   ScreenRect clearOfHud(const ScreenRect& r) const;
+  // The same, for the world labels drawn this frame in turn: each also keeps off the labels placed
+  // before it since the last arrange, so signs that project near one another (or are all moved off
+  // one board) stack instead of printing over each other.
+  ScreenRect placeWorldLabel(const ScreenRect& r) const;
+  // Forgets the world labels placed so far: the window calls it before each frame's drawing.
+  void beginWorldLabels() const { labels_.clear(); }
 
 private:
   struct Placed {
@@ -117,6 +123,8 @@ private:
   UiScreen screen_;
   float bottomBand_ = 0;
   std::vector<ScreenRect> hud_;  // the shown labels, buttons and panels that world labels keep off
+  mutable std::vector<ScreenRect> labels_;  // the world labels placed since beginWorldLabels
+  ScreenRect clearOf(const ScreenRect& r, const std::vector<ScreenRect>& others) const;
   std::vector<float> key_;  // what the arrangement was made from
 };
 

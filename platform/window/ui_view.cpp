@@ -152,6 +152,7 @@ void UiView::draw(Engine& engine, float w, float h) {
   }
   ImGui::PopStyleVar(2);
   ImDrawList* dl = ImGui::GetWindowDrawList();
+  pointers_.layout().beginWorldLabels();
   for (const auto& obj : engine.objects()) {
     if (!obj->ui || !obj->activeInHierarchy() || obj->destroyed()) continue;
     const int firstVertex = dl->VtxBuffer.Size;
@@ -186,10 +187,10 @@ void UiView::drawElement(Engine& engine, GameObject& obj, ImDrawList* dl, float 
     Vec2 s;
     if (!cam || !worldToScreen(*cam, obj.position(), int(w), int(h), s)) return;
     ScreenRect at{s.x, h - s.y, 0, 0};
-    // The label keeps off the HUD: where it would lie under the top bar or a button, it shows just
-    // beside it instead.
+    // The label keeps off the HUD and off the labels drawn before it: where it would lie under the
+    // top bar, a button or another sign, it shows just beside it instead.
     const ImVec2 size = font(fontSize)->CalcTextSizeA(fontSize, FLT_MAX, 0, ui.text.c_str());
-    const ScreenRect clear = pointers_.layout().clearOfHud({at.x - size.x / 2, at.y - size.y / 2, size.x, size.y});
+    const ScreenRect clear = pointers_.layout().placeWorldLabel({at.x - size.x / 2, at.y - size.y / 2, size.x, size.y});
     at = {clear.x + clear.w / 2, clear.y + clear.h / 2, 0, 0};
     ImDrawList* back = ImGui::GetBackgroundDrawList();
     // The drop shadow fades with the label.

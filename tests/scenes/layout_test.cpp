@@ -133,7 +133,7 @@ bool worldLabelRect(const Engine& e, const GameObject& obj, const UiLayout& layo
   r = {at.x - 0.29f * font * float(longest), h - at.y - 0.5f * font * float(lines), 0.58f * font * float(longest),
        font * float(lines)};
   if (r.x + r.w <= 0 || r.y + r.h <= 0 || r.x >= w || r.y >= h) return false;  // off screen
-  r = layout.clearOfHud(r);  // where the window draws it
+  r = layout.placeWorldLabel(r);  // where the window draws it, clear of the HUD and of the labels before it
   return true;
 }
 
@@ -150,12 +150,18 @@ std::string worldLabelsUnderHud(const std::string& scene, WindowSize size) {
   }
   const UiLayout& layout = pointers.layout();
   std::ostringstream out;
+  layout.beginWorldLabels();
+  std::vector<std::pair<const GameObject*, ScreenRect>> shown;
   for (const auto& label : e.objects()) {
     if (!label->ui || label->ui->kind != UIKind::Text3D || !label->activeInHierarchy() || label->destroyed() ||
         label->ui->text.empty() || label->ui->color.a < 0.1f)
       continue;
     ScreenRect at;
     if (!worldLabelRect(e, *label, layout, w, h, at)) continue;
+    // Signs that project near one another, or that all move off one board, must not print over each other.
+    for (const auto& [other, r] : shown)
+      if (overlap(at, r)) out << label->name << " (\"" << label->ui->text << "\") lies over " << other->name << "; ";
+    shown.emplace_back(label.get(), at);
     for (const auto& hud : e.objects()) {
       if (!hud->ui || hud->ui->kind == UIKind::Text3D || !hud->activeInHierarchy() || hud->destroyed()) continue;
       const bool panel = hud->ui->kind == UIKind::Image && hud->ui->color.a > 0.1f;
