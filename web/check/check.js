@@ -38,6 +38,9 @@ function findChromium() {
 // Serves build-web/ (or another copy of the build) on 127.0.0.1 on a free port; resolves to the page's address. Every server started
 // is known, so that a run stopped at its time limit leaves none behind.
 const servers = new Set();
+// Node ending in any way (an uncaught error included) stops them: a server left behind would keep a
+// port and the caller's output pipe open.
+process.on('exit', () => { for (const s of servers) s.kill(); });
 function serve(folder = WEB) {
   return new Promise((resolve, reject) => {
     const server = spawn('python3', [path.join(ROOT, 'scripts', 'serve-web'), '0', folder], { stdio: ['ignore', 'pipe', 'inherit'] });
