@@ -38,21 +38,31 @@ layout(location = 10) in mat3 iNormal;
 layout(location = 13) in vec4 iColor;
 #ifdef SHADOWS
 uniform mat4 uLightViewProj;
-out vec4 vLightPos;
+uniform float uBias;
+uniform float uTexelBias;
+// Where the pixel lies in the shadow map (the light's projection is orthographic, so this is linear and
+// made per vertex): x, y, its depth and the depth it is compared at.
+out vec4 vMap;
 #endif
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 #ifdef SHADOWS
 out vec4 vBase;
 out vec3 vDirect;
-out float vFacing;
 #else
 // Unshadowed, the light reaches everywhere in full: its sum with the ambient part is made per vertex,
 // one colour for the software renderer to carry across each pixel instead of three values.
 out vec4 vShade;
 #endif
 #if PATTERN != 0
-out vec3 vWorld;
+uniform float uTime;
+// The pattern's coordinates: linear in the world position, so worked out per vertex and carried across
+// each pixel exactly, leaving the pixel only the steps, fractions and hashes.
+#if PATTERN == 1 || PATTERN == 5
+out vec3 vPat;
+#else
+out vec2 vPat;
+#endif
 #endif
 void main() {
   vec3 n = normalize(iNormal * aNormal);
@@ -64,7 +74,6 @@ void main() {
 #ifdef SHADOWS
   vBase = base;
   vDirect = direct;
-  vFacing = facing;
 #elif PATTERN == 5
   vShade = vec4(base.rgb * 2.2, base.a);  // lava glows from within: no light on it
 #else
@@ -73,11 +82,26 @@ void main() {
 #if defined(SHADOWS) || PATTERN != 0
   vec4 world = iModel * vec4(aPos, 1.0);
 #endif
-#if PATTERN != 0
-  vWorld = world.xyz;
+#if PATTERN == 1
+  vPat = vec3((world.x + world.z) * 0.25, world.x * 1.45 + world.z * 0.59, world.z * 1.38 + world.x * 0.3);
+#elif PATTERN == 2
+  vPat = world.xz * 11.0;
+#elif PATTERN == 3
+  vPat = vec2((world.x + world.z) * 2.0, world.y * 4.0);
+#elif PATTERN == 4
+  vPat = vec2((world.y + world.z) * 6.0 + world.x * 0.43, world.x * 0.8);
+#elif PATTERN == 5
+  vPat = vec3(world.x * 0.37 + uTime * 0.27, world.z * 0.49 - uTime * 0.21, (world.x - world.z) * 0.27 + uTime * 0.14);
+#elif PATTERN != 0
+  vPat = (world.xy + world.zy) * 1.5;
 #endif
 #ifdef SHADOWS
-  vLightPos = uLightViewProj * world;
+  vec3 map = (uLightViewProj * world).xyz * 0.5 + 0.5;
+  // On top of the light's own bias, the depth a surface spans across one shadow-map texel: more
+  // where the light grazes it.
+  float c = clamp(facing, 0.05, 1.0);
+  float slope = min(sqrt(1.0 - c * c) / c, 4.0);
+  vMap = vec4(map, map.z - uBias - uTexelBias * (0.5 + slope));
 #endif
   gl_Position = iMvp * vec4(aPos, 1.0);
 })";
@@ -91,18 +115,18 @@ out vec4 oColor;
 #ifdef SHADOWS
 in vec4 vBase;
 in vec3 vDirect;
-in float vFacing;
-in vec4 vLightPos;
+in vec4 vMap;
 uniform sampler2DShadow uShadow;
-uniform float uBias;
-uniform float uTexelBias;
 uniform float uStrength;
 #else
 in vec4 vShade;
 #endif
 #if PATTERN != 0
-in vec3 vWorld;
-uniform float uTime;
+#if PATTERN == 1 || PATTERN == 5
+in vec3 vPat;
+#else
+in vec2 vPat;
+#endif
 // A value per unit cell and a triangle wave: no sine, which the software renderer pays dearly for.
 float cell(vec2 p) {
   vec2 q = fract(floor(p) * vec2(0.1031, 0.1030));
@@ -111,34 +135,32 @@ float cell(vec2 p) {
 }
 float wave(float x) { return abs(fract(x) - 0.5) * 4.0 - 1.0; }
 vec3 painted(vec3 c) {
-  vec3 w = vWorld;
 #if PATTERN == 1
   // grass: mown bands and tufts
-  float band = step(0.5, fract((w.x + w.z) * 0.25)) * 0.07;
-  float tuft = wave(w.x * 1.45 + w.z * 0.59) * wave(w.z * 1.38 + w.x * 0.3);
+  float band = step(0.5, fract(vPat.x)) * 0.07;
+  float tuft = wave(vPat.y) * wave(vPat.z);
   return c * (0.92 + band + 0.08 * tuft);
 #elif PATTERN == 2
   // asphalt: grain
-  return c * (0.9 + 0.2 * cell(w.xz * 11.0));
+  return c * (0.9 + 0.2 * cell(vPat));
 #elif PATTERN == 3
   // brick: staggered courses and mortar
-  float u = w.x + w.z, v = w.y * 4.0;
-  float row = floor(v);
-  float x = u * 2.0 + 0.5 * mod(row, 2.0);
-  float mortar = max(step(0.92, fract(v)), step(0.94, fract(x)));
+  float row = floor(vPat.y);
+  float x = vPat.x + 0.5 * mod(row, 2.0);
+  float mortar = max(step(0.92, fract(vPat.y)), step(0.94, fract(x)));
   return mix(c * (0.85 + 0.25 * cell(vec2(x, row))), c * 0.62 + 0.12, mortar);
 #elif PATTERN == 4
   // planks: grain and seams
-  float grain = wave((w.y + w.z) * 6.0 + w.x * 0.43);
-  float seam = step(0.95, fract(w.x * 0.8));
+  float grain = wave(vPat.x);
+  float seam = step(0.95, fract(vPat.y));
   return c * (0.9 + 0.08 * grain - 0.35 * seam);
 #elif PATTERN == 5
   // lava: slow bright veins, lit from within
-  float f = wave(w.x * 0.37 + uTime * 0.27) + wave(w.z * 0.49 - uTime * 0.21) + wave((w.x - w.z) * 0.27 + uTime * 0.14);
+  float f = wave(vPat.x) + wave(vPat.y) + wave(vPat.z);
   return mix(c * 1.6, vec3(1.0, 0.85, 0.3), smoothstep(1.2, 2.6, f)) + vec3(0.18, 0.04, 0.0);
 #else
   // metal plate: panels
-  vec2 q = fract((w.xy + w.zy) * 1.5);
+  vec2 q = fract(vPat);
   return c * (1.0 - 0.25 * step(0.94, max(q.x, q.y)) + 0.1 * q.y);
 #endif
 }
@@ -146,13 +168,8 @@ vec3 painted(vec3 c) {
 void main() {
 #ifdef SHADOWS
   float lit = 1.0;
-  vec3 p = vLightPos.xyz * 0.5 + 0.5;
-  // On top of the light's own bias, the depth a surface spans across one shadow-map texel: more
-  // where the light grazes it.
-  float c = clamp(vFacing, 0.05, 1.0);
-  float slope = min(sqrt(1.0 - c * c) / c, 4.0);
-  if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
-    lit = mix(1.0, texture(uShadow, vec3(p.xy, p.z - uBias - uTexelBias * (0.5 + slope))), uStrength);
+  if (vMap.x > 0.0 && vMap.x < 1.0 && vMap.y > 0.0 && vMap.y < 1.0 && vMap.z < 1.0)
+    lit = mix(1.0, texture(uShadow, vMap.xyw), uStrength);
 #if PATTERN == 5
   vec3 shade = painted(vBase.rgb * 2.2);
 #elif PATTERN != 0
