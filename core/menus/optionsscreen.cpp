@@ -117,13 +117,14 @@ void optionsscreen::touchButtons() {
 
 void optionsscreen::touchOpacity(int by) {
   picking_ = -1;
-  apply("touch_buttons.opacity", std::to_string(std::clamp(percent("touch_buttons.opacity", 100) + by * 10, 30, 100)));
+  const PercentSetting& o = kTouchButtonOpacity;
+  apply(o.key, std::to_string(std::clamp(o.read(settings()) + by * 10, o.low, o.high)));
 }
 
 void optionsscreen::touchSize(int by) {
   picking_ = -1;
-  const int now = std::clamp(settings().getInt("touch_buttons.size", 100), 100, 150);
-  apply("touch_buttons.size", std::to_string(std::clamp(now + by * 10, 100, 150)));
+  const PercentSetting& z = kTouchButtonSize;
+  apply(z.key, std::to_string(std::clamp(z.read(settings()) + by * 10, z.low, z.high)));
 }
 
 void optionsscreen::pickKey(int action) {
@@ -305,8 +306,8 @@ void optionsscreen::refresh() {
     else if (role == "motion")
       t = settings().getBool("reduced_motion", false) ? "Reduced motion: on (no shaking, no flashes)" : "Reduced motion: off";
     else if (role == "touch") t = "Touch buttons: " + touchShown(settings().get("touch_layout", "auto"));
-    else if (role == "TouchSize") t = std::to_string(std::clamp(settings().getInt("touch_buttons.size", 100), 100, 150)) + "%";
-    else if (role == "TouchOpacity") t = std::to_string(std::clamp(settings().getInt("touch_buttons.opacity", 100), 30, 100)) + "%";
+    else if (role == "TouchSize") t = std::to_string(kTouchButtonSize.read(settings())) + "%";
+    else if (role == "TouchOpacity") t = std::to_string(kTouchButtonOpacity.read(settings())) + "%";
     else if (role == "message") t = !message_.empty() ? message_ : page_ == 1 && !keysChangeHere() ? "On this cabinet the keys change on the service screen" : "";
     else if (role.starts_with("key:")) {
       const int i = std::stoi(role.substr(4));

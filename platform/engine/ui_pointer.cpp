@@ -39,7 +39,7 @@ bool UiPointers::pressingSkip() const {
 void UiPointers::layout(Engine& engine, float w, float h) {
   const TouchLayout mode = touchLayoutFrom(engine.settings().get("touch_layout", "auto"));
   // The settings' "touch_buttons.size" (percent, 100 to 150) makes a finger's target larger.
-  const float size = float(std::clamp(engine.settings().getInt("touch_buttons.size", 100), 100, 150)) / 100;
+  const float size = float(kTouchButtonSize.read(engine.settings())) / 100;
   // The settings' "display_dpi" stands in for what the display reports (a display that reports
   // none or a wrong one, and a run that lays a phone out at a chosen density).
   const int setDpi = engine.settings().getInt("display_dpi", 0);

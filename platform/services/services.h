@@ -1,6 +1,7 @@
 // Services outside the frame: the rewarded-video advertising service, the in-app rating prompt,
 // the settings file and application quit.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -84,5 +85,16 @@ private:
   std::string path_;
   std::map<std::string, std::string> values_;
 };
+
+// A setting in percent with a range of its own: a value outside it is read as the nearest end, so
+// the options screen that writes it and the engine that reads it agree on what it means.
+struct PercentSetting {
+  const char* key;
+  int fallback, low, high;
+  int read(const Settings& s) const { return std::clamp(s.getInt(key, fallback), low, high); }
+};
+// How much larger a finger's targets grow, and how solid the held touch buttons are drawn.
+inline constexpr PercentSetting kTouchButtonSize{"touch_buttons.size", 100, 100, 150};
+inline constexpr PercentSetting kTouchButtonOpacity{"touch_buttons.opacity", 100, 30, 100};
 
 }  // namespace arcade

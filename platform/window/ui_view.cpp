@@ -133,7 +133,7 @@ void UiView::primaryPointer(Engine& engine, float h, float& x, float& y, bool& d
 void UiView::draw(Engine& engine, float w, float h) {
   if (!engine.ads().showing()) advertEnding_ = false;
   pointers_.route(engine, w, h);
-  heldOpacity_ = float(std::clamp(engine.settings().getInt("touch_buttons.opacity", 100), 30, 100)) / 100;
+  heldOpacity_ = float(kTouchButtonOpacity.read(engine.settings())) / 100;
 
   ImGui::SetNextWindowPos(v2(0, 0));
   ImGui::SetNextWindowSize(v2(w, h));
