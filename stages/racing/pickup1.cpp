@@ -25,7 +25,15 @@ void pickup1::update() {
       item->setParent(slot, false);
       if (ARCADE_ASSERT(item->ui && slot->ui)) {
         item->ui->anchor = slot->ui->anchor;
-        item->ui->offset = {slot->ui->offset.x + item->ui->offset.x, slot->ui->offset.y + item->ui->offset.y};
+        const Vec2 by = item->ui->offset;
+        item->ui->offset = {slot->ui->offset.x + by.x, slot->ui->offset.y + by.y};
+        // On an upright window too the button lies in its slot, not where the plain layout would put it.
+        if (slot->ui->upright.set) {
+          item->ui->upright = slot->ui->upright;
+          item->ui->upright.offset = {slot->ui->upright.offset.x + by.x, slot->ui->upright.offset.y + by.y};
+          item->ui->upright.size = item->ui->size;
+          item->ui->upright.fontSize = 0;
+        }
       }
     }
     destroy(gameObject());

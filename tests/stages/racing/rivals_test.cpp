@@ -146,7 +146,8 @@ protected:
   void load() {
     w.load(R"({"name": "Car", "tag": "Player", "components": [{"component": "Inventorycar", "slots": ["Slot1", "Slot2"]}]},
               {"name": "Slot1", "ui": {"kind": "image", "anchor": "left", "offset": [20, -90]}},
-              {"name": "Slot2", "ui": {"kind": "image", "anchor": "left", "offset": [90, -90]}},
+              {"name": "Slot2", "ui": {"kind": "image", "anchor": "left", "offset": [90, -90],
+                                       "upright": {"anchor": "top-left", "offset": [82, 388], "size": [62, 62]}}},
               {"name": "Prize", "components": [{"component": "pickup1", "itemButton": "item"}]},
               {"name": "Gold", "components": [{"component": "carenemy4"}]}, {"name": "Cone"})",
            R"({"name": "item", "ui": {"kind": "button", "offset": [3, 0]}})");
@@ -174,6 +175,11 @@ TEST_F(RacePrize, WithEverySlotFullTheItemWaitsForTheFirstFreeSlot) {
   EXPECT_EQ(item->parent(), &w.at("Slot2"));
   EXPECT_EQ(item->ui->anchor, Anchor::Left);
   EXPECT_FLOAT_EQ(item->ui->offset.x, 93);
+  // and in the slot's own place on an upright window
+  EXPECT_TRUE(item->ui->upright.set);
+  EXPECT_EQ(item->ui->upright.anchor, Anchor::TopLeft);
+  EXPECT_FLOAT_EQ(item->ui->upright.offset.x, 85);
+  EXPECT_FLOAT_EQ(item->ui->upright.offset.y, 388);
 }
 
 // The prize car's health is set once per run: the next race starts with it used up.
