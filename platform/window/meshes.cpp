@@ -1,6 +1,7 @@
 // Builds the shape meshes: box faces, latitude-longitude sphere, capped cylinder, capsule, cone.
 #include "platform/window/meshes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace arcade {
@@ -11,7 +12,9 @@ constexpr float kPi = 3.14159265358979f;
 struct Resolution {
   int slices, stacks;
 };
-constexpr Resolution kFine{32, 16}, kCoarse{16, 8};
+constexpr int kSegments[kMeshDetails] = {8, 12, 16, 24, 32};
+// A third of a pixel: an outline that strays by less looks the same.
+constexpr float kStrayPixels = 1.0f / 3;
 
 void quad(MeshData& m, MeshVertex a, MeshVertex b, MeshVertex c, MeshVertex d) {
   auto base = uint16_t(m.vertices.size());
@@ -46,11 +49,15 @@ void revolve(MeshData& m, const std::vector<ProfilePoint>& profile, Resolution q
       float a = 2 * kPi * float(s) / q.slices, c = std::cos(a), sn = std::sin(a);
       m.vertices.push_back({p.r * c, p.y, p.r * sn, p.nr * c, p.ny, p.nr * sn});
     }
+  // Where the profile meets the axis (a pole, a cone's tip) the ring is one point: of each quad there
+  // only the triangle with an area is kept.
+  auto onAxis = [&](size_t i) { return std::abs(profile[i].r) < 1e-6f; };
   const int row = q.slices + 1;
   for (size_t i = 0; i + 1 < profile.size(); ++i)
     for (int s = 0; s < q.slices; ++s) {
       auto a = uint16_t(base + i * row + s), b = uint16_t(a + 1), c = uint16_t(a + row), d = uint16_t(c + 1);
-      m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+      if (!onAxis(i)) m.indices.insert(m.indices.end(), {a, c, b});
+      if (!onAxis(i + 1)) m.indices.insert(m.indices.end(), {b, c, d});
     }
 }
 
@@ -59,7 +66,8 @@ void hemisphere(std::vector<ProfilePoint>& out, float r, float ry, float y0, int
   for (int i = 0; i <= q.stacks / 2; ++i) {
     float t = float(i) / (q.stacks / 2);  // 0 at the equator
     float phi = dir > 0 ? t * kPi / 2 : (1 - t) * kPi / 2;
-    float cr = std::cos(phi), sy = std::sin(phi) * float(dir);
+    const bool pole = dir > 0 ? i == q.stacks / 2 : i == 0;  // exactly on the axis
+    float cr = pole ? 0 : std::cos(phi), sy = std::sin(phi) * float(dir);
     // Normal of an ellipse: scale by the other axis.
     float nr = cr * ry, ny = sy * r, len = std::sqrt(nr * nr + ny * ny);
     out.push_back({r * cr, y0 + ry * sy, nr / len, ny / len});
@@ -71,7 +79,8 @@ MeshData sphere(Resolution q) {
   std::vector<ProfilePoint> p;
   for (int i = 0; i <= q.stacks; ++i) {
     float phi = -kPi / 2 + kPi * float(i) / q.stacks;
-    p.push_back({0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+    const float c = i == 0 || i == q.stacks ? 0 : std::cos(phi);  // the poles exactly on the axis
+    p.push_back({0.5f * c, 0.5f * std::sin(phi), c, std::sin(phi)});
   }
   revolve(m, p, q);
   return m;
@@ -127,8 +136,20 @@ MeshData plane() {
 }
 }  // namespace
 
-MeshData makeMesh(Shape shape, bool coarse) {
-  const Resolution q = coarse ? kCoarse : kFine;
+int meshSegments(int detail) { return kSegments[std::clamp(detail, 0, kFinestDetail)]; }
+
+bool hasDetail(Shape shape) { return shape != Shape::Box && shape != Shape::Plane && shape != Shape::None; }
+
+// A chord of n segments strays from its circle of radius r by r (1 - cos(pi / n)).
+int detailForRadius(float pixels) {
+  for (int d = 0; d < kFinestDetail; ++d)
+    if (pixels * (1 - std::cos(kPi / float(kSegments[d]))) < kStrayPixels) return d;
+  return kFinestDetail;
+}
+
+MeshData makeMesh(Shape shape, int detail) {
+  const int n = meshSegments(detail);
+  const Resolution q{n, n / 2};
   switch (shape) {
     case Shape::Box: return box();
     case Shape::Sphere: return sphere(q);

@@ -227,9 +227,10 @@ void main() {
   oColor = vec4(vColor.rgb, vColor.a * (1.0 - r * r));
 })";
 
-// Round shapes whose bounding sphere is narrower than this many pixels across its radius are drawn
-// with the coarse mesh: its outline then strays from the fine one by under a third of a pixel.
-constexpr float kCoarseBelowPixels = 16;
+// The mesh of a shape at the level of detail its largest radius of `pixels` pixels needs.
+size_t meshIndex(Shape shape, float pixels) {
+  return size_t(shape) * kMeshDetails + size_t(hasDetail(shape) ? detailForRadius(pixels) : 0);
+}
 
 // Light comes from above, a little from the left and from the camera's side of the scene.
 constexpr float kToLight[3] = {-0.3f, 0.6f, -0.74f};
@@ -345,9 +346,10 @@ bool SceneRenderer::init(std::string& error) {
 
   glGenBuffers(1, &instanceVbo_);
   for (size_t mesh = 0; mesh < meshes_.size(); ++mesh) {
-    const Shape s = Shape(mesh / 2);
-    if (s == Shape::None) continue;
-    MeshData data = makeMesh(s, mesh % 2 == 1);
+    const Shape s = Shape(mesh / kMeshDetails);
+    const int detail = int(mesh % kMeshDetails);
+    if (s == Shape::None || (detail > 0 && !hasDetail(s))) continue;
+    MeshData data = makeMesh(s, detail);
     Mesh& m = meshes_[mesh];
     glBindVertexArray(0);  // the index buffer binding belongs to the bound vertex array: keep it out of the last mesh's
     glGenBuffers(1, &m.vbo);
@@ -563,7 +565,8 @@ bool SceneRenderer::beginFrame(Engine& engine, int width, int height, View& v) {
   return true;
 }
 
-// The shapes in view, sorted for drawing; with shadows on, opaque ones out of view still cast.
+// The shapes in view, sorted for drawing; with shadows on, opaque ones out of view that can shade
+// what the light's box holds still cast.
 void SceneRenderer::collect(Engine& engine, View& v) {
   opaque_.clear();
   translucent_.clear();
@@ -573,14 +576,18 @@ void SceneRenderer::collect(Engine& engine, View& v) {
     const float radius = 0.5f * size.length(), depth = dot(p - v.camPos, v.camForward);
     const bool seen = view.sees(p, radius);
     if (!seen && (alpha < 1 || !v.wantShadows)) return;
-    // A round shape a few pixels wide looks the same with half the segments.
-    const float pixels = v.perspective ? (depth > 0 ? radius * v.pixelsPerUnit / depth : 1e30f) : radius * v.pixelsPerUnit;
-    const bool coarse = pixels < kCoarseBelowPixels;
+    // A round shape is drawn with the fewest segments that keep its outline within a third of a pixel
+    // where its nearest point lies; one out of view (a caster) as if it lay in view as far away.
+    const float round = 0.5f * std::max({std::abs(size.x), std::abs(size.y), std::abs(size.z)});
+    const float nearest = (seen ? depth : distance(p, v.camPos)) - radius;
+    const float pixels = !v.perspective ? round * v.pixelsPerUnit : nearest > 0 ? round * v.pixelsPerUnit / nearest : 1e30f;
     // A plane, and a shape the camera may be inside, show both sides.
     const Facing facing = shape == Shape::Plane || distance(p, v.camPos) <= radius ? Facing::Both
                           : size.x * size.y * size.z < 0                          ? Facing::Mirrored
                                                                                   : Facing::Front;
-    Drawn d{obj, size_t(shape) * 2 + coarse, depth, seen, facing, obj ? obj->render->pattern : Pattern::None, added};
+    Drawn d{.obj = obj, .mesh = meshIndex(shape, pixels), .depth = depth, .seen = seen, .facing = facing,
+            .pattern = obj ? obj->render->pattern : Pattern::None, .added = added, .shape = shape, .centre = p,
+            .radius = radius};
     (alpha < 1 ? translucent_ : opaque_).push_back(d);
   };
   for (const auto& obj : engine.objects()) {
@@ -594,31 +601,52 @@ void SceneRenderer::collect(Engine& engine, View& v) {
   addDust(engine);
   for (size_t i = 0; i < added_.size(); ++i)
     take(nullptr, i, added_[i].shape, added_[i].position, added_[i].size, added_[i].color.a);
+
+  v.shadowed = v.wantShadows && !opaque_.empty();
+  if (v.shadowed) chooseCasters(v);
   // Opaque shapes in one batch per mesh, those in view first and near to far, so the depth test spares
-  // the software renderer the hidden pixels; blended shapes far to near, a batch per run of one mesh.
-  std::sort(opaque_.begin(), opaque_.end(), [](const Drawn& a, const Drawn& b) {
+  // the software renderer the hidden pixels; of those in view, the ones that cast no shadow before the
+  // ones that do, so that each pass draws one run of the batch. Blended shapes far to near, a batch
+  // per run of one mesh.
+  auto group = [](const Drawn& d) { return d.seen ? (d.casts ? 1 : 0) : 2; };
+  std::sort(opaque_.begin(), opaque_.end(), [&](const Drawn& a, const Drawn& b) {
     if (a.pattern != b.pattern) return a.pattern < b.pattern;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.facing != b.facing) return a.facing < b.facing;
-    if (a.seen != b.seen) return a.seen;
+    if (group(a) != group(b)) return group(a) < group(b);
     return a.depth < b.depth;
   });
   std::sort(translucent_.begin(), translucent_.end(), [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
+}
 
-  v.shadowed = v.wantShadows && !opaque_.empty();
-  if (v.shadowed) {
-    constexpr float kReach = 60;  // shadows are drawn within this distance of the camera
-    Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    for (const Drawn& d : opaque_) {
-      const Placed p = placed(d);
-      if (distance(p.position, v.camPos) > kReach) continue;
-      float ext = std::min(0.5f * p.size.length(), kReach);
-      lo = {std::min(lo.x, p.position.x - ext), std::min(lo.y, p.position.y - ext), std::min(lo.z, p.position.z - ext)};
-      hi = {std::max(hi.x, p.position.x + ext), std::max(hi.y, p.position.y + ext), std::max(hi.z, p.position.z + ext)};
-    }
-    if (lo.x > hi.x) lo = hi = v.camPos;
-    shadows_.fit(v.sun->forward(), lo, hi);
+// The light's box holds the opaque shapes near the camera. A shape casts when it reaches into that
+// box and is at least a texel of the shadow map across; one out of view that does not is not drawn
+// at all.
+void SceneRenderer::chooseCasters(const View& v) {
+  constexpr float kReach = 60;  // shadows are drawn within this distance of the camera
+  Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+  for (const Drawn& d : opaque_) {
+    if (distance(d.centre, v.camPos) > kReach) continue;
+    const float ext = std::min(d.radius, kReach);
+    lo = {std::min(lo.x, d.centre.x - ext), std::min(lo.y, d.centre.y - ext), std::min(lo.z, d.centre.z - ext)};
+    hi = {std::max(hi.x, d.centre.x + ext), std::max(hi.y, d.centre.y + ext), std::max(hi.z, d.centre.z + ext)};
   }
+  if (lo.x > hi.x) lo = hi = v.camPos;
+  shadows_.fit(v.sun->forward(), lo, hi);
+  // The box in the light's clip space spans -1 to 1 on each axis; a row of the matrix's length is how
+  // many of its units a scene unit makes along that axis.
+  const float* m = shadows_.lightViewProj().m;
+  float per[3];
+  for (int r = 0; r < 3; ++r) per[r] = std::sqrt(m[r] * m[r] + m[4 + r] * m[4 + r] + m[8 + r] * m[8 + r]);
+  const float texel = shadows_.texelSize();
+  for (Drawn& d : opaque_) {
+    const Vec3 c = d.centre;
+    bool inside = d.radius * 2 >= texel;
+    for (int r = 0; r < 3 && inside; ++r)
+      inside = std::abs(m[r] * c.x + m[4 + r] * c.y + m[8 + r] * c.z + m[12 + r]) <= 1 + d.radius * per[r];
+    d.casts = inside;
+  }
+  std::erase_if(opaque_, [](const Drawn& d) { return !d.seen && !d.casts; });
 }
 
 // Without a light that casts, each drawn model (an object's child named "Model") gets a round soft
@@ -729,10 +757,11 @@ void SceneRenderer::upload(const View& v) {
     const Pattern pattern = opaque_[i].pattern;
     if (batches_.empty() || batches_.back().mesh != mesh || batches_.back().facing != facing ||
         batches_.back().pattern != pattern)
-      batches_.push_back({mesh, facing, pattern, i, 0, 0, opaque_[i].depth});
+      batches_.push_back({mesh, facing, pattern, i, 0, 0, opaque_[i].depth, i});
     Batch& b = batches_.back();
-    ++b.casters;
     if (opaque_[i].seen) ++b.seen;
+    if (!v.shadowed || !opaque_[i].casts) continue;
+    if (b.casters++ == 0) b.firstCaster = i;  // the casters are the batch's last run
   }
   // The batch whose nearest shape is nearest first, whatever its program: the near shapes fill the
   // depth buffer before the far ones (the ground, hills, walls, often with a costly pattern) are shaded,
@@ -744,7 +773,7 @@ void SceneRenderer::upload(const View& v) {
 void SceneRenderer::shadowPass(const View& v) {
   if (!v.shadowed) return;
   shadows_.begin();
-  for (const Batch& b : batches_) drawBatch(b.mesh, true, b.first, b.casters);
+  for (const Batch& b : batches_) drawBatch(b.mesh, true, b.firstCaster, b.casters);
   shadows_.end(v.width, v.height);
 }
 

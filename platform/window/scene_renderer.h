@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/visuals/render.h"
+#include "platform/window/meshes.h"
 #include "platform/window/shadow_map.h"
 
 namespace arcade {
@@ -95,6 +96,10 @@ private:
     Facing facing;
     Pattern pattern;
     size_t added = 0;  // into added_, when obj is null
+    Shape shape = Shape::Box;
+    Vec3 centre;
+    float radius = 0;  // of the sphere around it
+    bool casts = false;  // drawn into the shadow map
   };
   struct Batch {
     size_t mesh;
@@ -103,10 +108,12 @@ private:
     size_t first;  // into instances_
     int seen, casters;
     float nearest;
+    size_t firstCaster;  // the casters follow the shapes in view that cast nothing
   };
   void drawBatch(size_t mesh, bool depthPass, size_t first, int count);
   bool beginFrame(Engine& engine, int width, int height, View& v);
   void collect(Engine& engine, View& v);
+  void chooseCasters(const View& v);
   void addModelShadows(Engine& engine, const View& v);
   void landed(Engine& engine, const GameObject& owner, float height, Vec3 ground, float width);
   void addDust(Engine& engine);
@@ -124,7 +131,7 @@ private:
   void overlayPass(Engine& engine, const View& v);
   Placed placed(const Drawn& d) const;
 
-  std::array<Mesh, 14> meshes_{};  // by Shape: the fine mesh, then the coarse one
+  std::array<Mesh, 7 * kMeshDetails> meshes_{};  // by Shape, then by level of detail (coarsest first)
   // The shapes' programs, by pattern, each without and with the shadow map; the particles'.
   std::array<Program, 14> lit_{};
   Program billboard_;
