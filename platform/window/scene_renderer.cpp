@@ -235,6 +235,17 @@ size_t meshIndex(Shape shape, float pixels) {
 // Light comes from above, a little from the left and from the camera's side of the scene.
 constexpr float kToLight[3] = {-0.3f, 0.6f, -0.74f};
 
+// Whether the eye may be inside a shape or near enough (`reach`) for the near plane to cut its front
+// open: then its back shows and both sides are drawn. A box is measured along its own axes, so the
+// eye above a wide ground box or a road lies outside it and the box's far side, as large on the
+// screen as its top, is never set up; other shapes are measured by their bounding sphere.
+bool eyeMayBeWithin(Shape shape, Vec3 p, Quat q, Vec3 size, Vec3 eye, float reach) {
+  if (shape != Shape::Box) return distance(p, eye) <= 0.5f * size.length() + reach;
+  const Vec3 local = q.inverse().rotate(eye - p);
+  return std::abs(local.x) <= 0.5f * std::abs(size.x) + reach && std::abs(local.y) <= 0.5f * std::abs(size.y) + reach &&
+         std::abs(local.z) <= 0.5f * std::abs(size.z) + reach;
+}
+
 // Object placement: translation, rotation, then the shape's size along the object's axes.
 Mat4 modelMatrix(Vec3 p, Quat q, Vec3 s) {
   Vec3 ax = q.rotate({1, 0, 0}), ay = q.rotate({0, 1, 0}), az = q.rotate({0, 0, 1});
@@ -550,10 +561,18 @@ bool SceneRenderer::beginFrame(Engine& engine, int width, int height, View& v) {
     jitter.m[12] = dx;
     jitter.m[13] = dy;
     view = jitter * view;
+    v.nearReach = std::abs(dx) + std::abs(dy);
   }
   v.viewProj = v.proj * view;
   // Pixels across half the window per unit of height at unit depth (at any depth for an orthographic view).
   v.perspective = v.proj.m[11] != 0;
+  if (v.perspective) {
+    // The near plane's corner: its half width and half height (a lifted picture reaches further
+    // down) at the near distance.
+    const float n = v.cam->camera ? v.cam->camera->nearPlane : Camera{}.nearPlane;
+    const float wide = 1 / v.proj.m[0], tall = (1 + std::abs(v.proj.m[9])) / v.proj.m[5];
+    v.nearReach += n * std::sqrt(1 + wide * wide + tall * tall) * 1.01f;
+  }
   v.pixelsPerUnit = v.proj.m[5] * float(height) / 2;
   v.camPos = v.cam->position();
   v.camForward = v.cam->forward();
@@ -572,7 +591,7 @@ void SceneRenderer::collect(Engine& engine, View& v) {
   translucent_.clear();
   added_.clear();
   const Frustum view(v.viewProj);
-  auto take = [&](const GameObject* obj, size_t added, Shape shape, Vec3 p, Vec3 size, float alpha) {
+  auto take = [&](const GameObject* obj, size_t added, Shape shape, Vec3 p, Quat q, Vec3 size, float alpha) {
     const float radius = 0.5f * size.length(), depth = dot(p - v.camPos, v.camForward);
     const bool seen = view.sees(p, radius);
     if (!seen && (alpha < 1 || !v.wantShadows)) return;
@@ -582,7 +601,8 @@ void SceneRenderer::collect(Engine& engine, View& v) {
     const float nearest = (seen ? depth : distance(p, v.camPos)) - radius;
     const float pixels = !v.perspective ? round * v.pixelsPerUnit : nearest > 0 ? round * v.pixelsPerUnit / nearest : 1e30f;
     // A plane, and a shape the camera may be inside, show both sides.
-    const Facing facing = shape == Shape::Plane || distance(p, v.camPos) <= radius ? Facing::Both
+    const bool within = v.perspective ? eyeMayBeWithin(shape, p, q, size, v.camPos, v.nearReach) : distance(p, v.camPos) <= radius;
+    const Facing facing = shape == Shape::Plane || within                         ? Facing::Both
                           : size.x * size.y * size.z < 0                          ? Facing::Mirrored
                                                                                   : Facing::Front;
     Drawn d{.obj = obj, .mesh = meshIndex(shape, pixels), .depth = depth, .seen = seen, .facing = facing,
@@ -595,12 +615,12 @@ void SceneRenderer::collect(Engine& engine, View& v) {
     const RenderShape& r = *obj->render;
     float alpha = r.color.a * r.tint.a;
     if (alpha <= 0) continue;
-    take(obj.get(), 0, r.shape, obj->position(), scaled(r.size, obj->lossyScale()), alpha);
+    take(obj.get(), 0, r.shape, obj->position(), obj->rotation(), scaled(r.size, obj->lossyScale()), alpha);
   }
   if (!v.wantShadows) addModelShadows(engine, v);
   addDust(engine);
   for (size_t i = 0; i < added_.size(); ++i)
-    take(nullptr, i, added_[i].shape, added_[i].position, added_[i].size, added_[i].color.a);
+    take(nullptr, i, added_[i].shape, added_[i].position, added_[i].rotation, added_[i].size, added_[i].color.a);
 
   v.shadowed = v.wantShadows && !opaque_.empty();
   if (v.shadowed) chooseCasters(v);

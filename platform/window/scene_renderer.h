@@ -66,6 +66,9 @@ private:
     Vec3 camPos, camForward;
     bool perspective = true;
     float pixelsPerUnit = 1;
+    // How far from the eye the view's near plane may cut a shape open (its corners, and the shake's
+    // shift of the view): a shape's back shows through its front only within that reach.
+    float nearReach = 0;
     const GameObject* sun = nullptr;
     bool wantShadows = false, shadowed = false;
     Color background;

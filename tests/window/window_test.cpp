@@ -398,6 +398,20 @@ TEST_F(WindowTest, MirroredShapesAndAShapeAroundTheCameraStillShow) {
   EXPECT_TRUE(dome(p.at(kW - 30, kH - 30)));
 }
 
+// A box is seen from outside when the eye lies outside it, so its far sides are skipped; but where
+// the eye is nearer to it than the near plane reaches, the near plane cuts its front open and its far
+// inside must show through, not the background.
+TEST_F(WindowTest, ABoxTheNearPlaneCutsOpenShowsItsInside) {
+  Outcome r = window("--scene nearface --frames 2 --screenshot " + (dir / "nearface.png").string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  Picture p = picture("nearface.png");
+  ASSERT_EQ(p.w, kW);
+  auto yellow = [](Rgb c) { return c.r > 50 && c.g > 45 && 3 * c.b < c.r; };
+  for (int x : {kW * 3 / 5, kW * 9 / 10, kW - 10})  // its left side, then what the near plane cuts
+    for (int y : {kH / 2, 20, kH - 20}) EXPECT_TRUE(yellow(p.at(x, y))) << x << "," << y;
+  EXPECT_TRUE(near(p.at(kW / 4, kH / 2), {20, 20, 26})) << "the background left of the box";
+}
+
 // A perspective camera that asks for a sky gets one that deepens from the horizon up, not the flat
 // background; a drawn model with no light that casts throws a round shadow on the floor under it.
 TEST_F(WindowTest, SkyDeepensUpwardsAndADrawnModelShadowsTheFloor) {
