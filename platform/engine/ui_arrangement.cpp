@@ -471,6 +471,127 @@ void Arrangement::growTargets(float minPx) {
   }
   for (size_t i = 0; i < items_.size(); ++i)
     if (items_[i].button && items_[i].solid && std::min(rects_[i].w, rects_[i].h) < minPx - 0.5f) growAlone(i, minPx);
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].button && items_[i].solid && rects_[i].w < minPx - 0.5f) widenAside(i, minPx);
+}
+
+// A button hemmed in across by the labels of its own row (the top bar's stage number and points
+// beside its pause button) widens to a finger's width by moving what lies on one side of it (or
+// half as far on both) along the row, where there is the room.
+void Arrangement::widenAside(size_t i, float minPx) {
+  const ScreenRect r = rects_[i];
+  const float more = minPx - r.w;
+  for (float right : {1.0f, 0.0f, 0.5f}) {
+    Rects cand = rects_;
+    std::vector<char> changed(items_.size(), 0);
+    changed[i] = 1;
+    cand[i].w = minPx;
+    cand[i].x -= more * (1 - right);
+    // Taller than a finger needs, it gives up the extra height about its middle, so it reaches into
+    // no row above or below as it widens.
+    if (r.h > minPx) cand[i].y += (r.h - minPx) / 2, cand[i].h = minPx;
+    for (size_t j = 0; j < items_.size(); ++j) {
+      const ScreenRect& q = rects_[j];
+      if (j == i || items_[j].group != items_[i].group || items_[j].ui->stretch) continue;
+      // In its row: each one's middle lies within the other's height.
+      const float rm = r.y + r.h / 2, qm = q.y + q.h / 2;
+      if (rm < q.y || rm > q.y + q.h || qm < r.y || qm > r.y + r.h) continue;
+      if (q.x >= r.x + r.w - 0.5f) cand[j].x += more * right;
+      else if (q.x + q.w <= r.x + 0.5f) cand[j].x -= more * (1 - right);
+      else continue;
+      changed[j] = 1;
+    }
+    if (fits(cand, changed)) {
+      rects_ = cand;
+      return;
+    }
+  }
+}
+
+namespace {
+// The overlay panel obj lies on (itself or its nearest parent marked modal), or null.
+const GameObject* overlayOf(const GameObject* obj) {
+  for (; obj; obj = obj->parent())
+    if (obj->ui && obj->ui->modal) return obj;
+  return nullptr;
+}
+}  // namespace
+
+// Where the window is too short for a screen's buttons at a finger's height (a landscape phone, a
+// dense phone held upright), the screen becomes a page taller than the window that scrolls under
+// its fixed top (the top bar): the page is stretched downward along y, never across, each stretch
+// of height that a short button spans taking the factor that button needs, the gaps between
+// buttons keeping theirs. Buttons and panels stretch with the page; labels and fields keep their
+// height, centred where their middle went. As the stretch never shrinks a height and keeps the
+// order along y, what did not overlap still does not. A screen played with held steering buttons
+// never scrolls; an overlay that shows scrolls on its own, over a screen that stays put.
+void Arrangement::scrollPage(float minPx) {
+  pageBottom_ = h_;
+  if (minPx <= 0) return;
+  const GameObject* overlay = nullptr;
+  for (const Item& it : items_) {
+    if (it.button && !it.ui->onDown.empty() && it.obj->activeInHierarchy()) return;
+    if (it.ui->modal && it.obj->activeInHierarchy()) overlay = it.obj;
+  }
+  // The top bar stays: the page scrolls in the band under it.
+  float top = barBottom_;
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].ui->stretch && isTop(items_[i].ui->anchor) && items_[i].ui->offset.y == 0 && !overlay)
+      top = std::max(top, rects_[i].y + rects_[i].h);
+  std::vector<size_t> page;
+  struct Span {
+    float top, bottom, by;
+  };
+  std::vector<Span> short_;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    const ScreenRect& r = rects_[i];
+    if (it.ui->stretch || it.group == kFolded || overlayOf(it.obj) != overlay || !inside(r, w_, h_) || r.y < top - 0.5f) continue;
+    page.push_back(i);
+    if (it.button && it.solid && it.obj->activeInHierarchy() && r.h > 0 && r.h < minPx - 0.5f)
+      short_.push_back({r.y, r.y + r.h, minPx / r.h});
+  }
+  if (short_.empty()) return;
+  // The page's breaks: every element's top and bottom; between two, the largest factor of the short
+  // buttons spanning that stretch.
+  std::vector<float> breaks;
+  for (size_t i : page) breaks.insert(breaks.end(), {rects_[i].y, rects_[i].y + rects_[i].h});
+  std::sort(breaks.begin(), breaks.end());
+  breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+  std::vector<float> at(breaks.size(), 0);  // where each break lies on the page
+  at[0] = breaks[0];
+  for (size_t k = 1; k < breaks.size(); ++k) {
+    float by = 1;
+    for (const Span& s : short_)
+      if (s.top <= breaks[k - 1] + 0.01f && s.bottom >= breaks[k] - 0.01f) by = std::max(by, s.by);
+    at[k] = at[k - 1] + (breaks[k] - breaks[k - 1]) * by;
+  }
+  auto map = [&](float y) {
+    if (y <= breaks.front()) return y;
+    if (y >= breaks.back()) return at.back() + (y - breaks.back());
+    const size_t k = size_t(std::upper_bound(breaks.begin(), breaks.end(), y) - breaks.begin());
+    return at[k - 1] + (y - breaks[k - 1]) * (at[k] - at[k - 1]) / (breaks[k] - breaks[k - 1]);
+  };
+  for (size_t i : page) {
+    ScreenRect& r = rects_[i];
+    const UIKind kind = items_[i].ui->kind;
+    if (kind == UIKind::Button || kind == UIKind::Image) {
+      const float y0 = map(r.y), y1 = map(r.y + r.h);
+      r.y = y0, r.h = y1 - y0;
+    } else {
+      r.y = map(r.y + r.h / 2) - r.h / 2;
+    }
+    items_[i].scrolls = true;
+  }
+  pageBottom_ = map(h_);
+  bandTop_ = top;
+  // Buttons still too narrow for a finger grow across where their neighbours let them, anywhere on
+  // the page.
+  const float window = h_;
+  h_ = pageBottom_;
+  for (size_t i : page)
+    if (items_[i].button && items_[i].solid && std::min(rects_[i].w, rects_[i].h) < minPx - 0.5f) growAlone(i, minPx);
+  h_ = window;
 }
 
 }  // namespace arcade::layout

@@ -24,10 +24,12 @@ public:
     bool solid;       // takes room that others must not cover
     bool button;
     bool baseInside;
+    bool scrolls = false;  // lies on the page that scrolls under the window's fixed top
   };
   static constexpr int kFolded = 9, kMoved = 10, kUpright = 11;
 
-  Arrangement(const UiScreen& screen) : w_(screen.w), h_(screen.h), s_(uiScale(screen.w, screen.h)) {}
+  Arrangement(const UiScreen& screen)
+      : w_(screen.w), h_(screen.h), s_(uiScale(screen.w, screen.h)), pageBottom_(screen.h) {}
 
   void add(const GameObject& obj);
 
@@ -37,10 +39,15 @@ public:
   void growForReading();
   void restackRows(float minPx);
   void growTargets(float minPx);
+  void scrollPage(float minPx);
 
   size_t size() const { return items_.size(); }
   const Item& item(size_t i) const { return items_[i]; }
   const ScreenRect& rect(size_t i) const { return rects_[i]; }
+  // Where the page ends when it scrolls (the window's height when it does not), and where the band
+  // it scrolls in begins (under the top bar).
+  float pageBottom() const { return pageBottom_; }
+  float bandTop() const { return bandTop_; }
 
 private:
   using Rects = std::vector<ScreenRect>;
@@ -50,9 +57,11 @@ private:
   float need(int group, float minPx) const;
   bool growGroup(int group, float by);
   void growAlone(size_t i, float minPx);
+  void widenAside(size_t i, float minPx);
 
   float w_, h_, s_;
   float barBottom_ = 0;  // where the folded top bar ends: the top groups below it grow from there
+  float pageBottom_ = 0, bandTop_ = 0;
   std::vector<Item> items_;
   Rects rects_;
 };

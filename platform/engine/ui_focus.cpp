@@ -73,6 +73,15 @@ void UiFocus::move(int dx, int dy) {
   else step(dx + dy > 0 ? 1 : -1);
 }
 
+void UiFocus::follow(const UiLayout& layout) {
+  for (Target& t : targets_)
+    if (GameObject* obj = t.object.get()) {
+      const ScreenRect r = layout.rect(*obj);
+      t.rect = {r.x, r.y, r.w, r.h};
+      if (hasCurrent_ && t.same(current_)) current_.rect = t.rect;
+    }
+}
+
 void UiFocus::route(Engine& engine, const UiLayout& layout, bool pointerUsed) {
   const Input& in = engine.input();
   auto pressed = [&](Key k) { return in.peekDown(k) && !in.asked(k); };

@@ -49,6 +49,8 @@ public:
   // Where keys are the device, the ring shows on each menu as it opens; on a touch device, and off
   // menus, it shows once a focus key is pressed.
   void setKeysFirst(bool keysFirst) { keysFirst_ = keysFirst; }
+  // The targets' places read again from the layout (its page scrolled since route).
+  void follow(const UiLayout& layout);
 
 private:
   void move(int dx, int dy);

@@ -88,11 +88,15 @@ void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
   a.growForReading();
   a.restackRows(screen.minTouchPixels());
   a.growTargets(screen.minTouchPixels());
+  a.scrollPage(screen.minTouchPixels());
+  pageBottom_ = a.pageBottom();
+  bandTop_ = a.bandTop();
+  scrollTo(scroll_);
   bottomBand_ = 0;
   hud_.clear();
   for (size_t i = 0; i < a.size(); ++i) {
     const layout::Arrangement::Item& it = a.item(i);
-    placed_[it.obj] = {a.rect(i), it.scale};
+    placed_[it.obj] = {a.rect(i), it.scale, it.scrolls};
     const UIKind kind = it.ui->kind;
     if (it.obj->activeInHierarchy() && (kind != UIKind::Image || it.ui->color.a > 0.1f || it.ui->background.a > 0.1f))
       hud_.push_back(a.rect(i));
@@ -104,8 +108,26 @@ void UiLayout::arrange(const Engine& engine, const UiScreen& screen) {
 }
 
 ScreenRect UiLayout::rect(const GameObject& obj) const {
-  if (auto it = placed_.find(&obj); it != placed_.end()) return it->second.rect;
+  if (auto it = placed_.find(&obj); it != placed_.end()) {
+    ScreenRect r = it->second.rect;
+    if (it->second.scrolls) r.y -= scroll_;
+    return r;
+  }
   return obj.ui ? layoutRect(*obj.ui, screen_.w, screen_.h) : ScreenRect{};
+}
+
+bool UiLayout::scrolls(const GameObject& obj) const {
+  auto it = placed_.find(&obj);
+  return it != placed_.end() && it->second.scrolls;
+}
+
+void UiLayout::scrollTo(float y) { scroll_ = std::clamp(y, 0.0f, scrollRange()); }
+
+void UiLayout::scrollIntoView(const GameObject& obj) {
+  if (!scrolls(obj)) return;
+  const ScreenRect r = rect(obj), b = band();
+  if (r.y + r.h > b.y + b.h) scrollTo(scroll_ + (r.y + r.h - (b.y + b.h)));
+  if (rect(obj).y < b.y) scrollTo(scroll_ - (b.y - rect(obj).y));
 }
 
 float UiLayout::scale(const GameObject& obj) const {

@@ -2,6 +2,7 @@
 // then adapted to the screen (an upright window, a touch screen, a panel kept from an earlier scene).
 // Drawing, pointer hit tests and the focus all read the same rectangles. Nothing here draws.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -87,6 +88,9 @@ float touchPixelsPerMm(float screenW, float screenH, float reportedDpi, bool tou
 //   margins), as far as it can without covering another group or leaving the window; the controls'
 //   hint line between the bottom corners' buttons moves above them when that makes room. A button
 //   still too small then grows on its own about its centre, as far as its neighbours let it.
+// - Where the window is still too short for a screen's buttons at a finger's height, the screen
+//   becomes a page taller than the window, stretched along y, that scrolls in the band under its
+//   fixed top bar (a screen played with held steering buttons never does).
 // - Nothing that did not overlap before overlaps afterwards, and nothing inside the window leaves it.
 class UiLayout {
 public:
@@ -95,9 +99,21 @@ public:
   void arrange(const Engine& engine, const UiScreen& screen);
 
   const UiScreen& screen() const { return screen_; }
-  // Where the element lies, and the scale its text and font take. An object the last arrange did not
-  // see gets the plain layoutRect.
+  // Where the element lies (on a page that scrolls, where it shows at the page's scroll), and the
+  // scale its text and font take. An object the last arrange did not see gets the plain layoutRect.
   ScreenRect rect(const GameObject& obj) const;
+  // A page taller than the window: how far it scrolls (0 when the screen fits), how far it is
+  // scrolled now, and the band of the window it shows in (under the fixed top bar). The scroll is
+  // kept while the page is laid out again, within its new range.
+  float scrollRange() const { return std::max(0.0f, pageBottom_ - screen_.h); }
+  float scroll() const { return scroll_; }
+  void scrollTo(float y);
+  void scrollBy(float dy) { scrollTo(scroll_ + dy); }
+  ScreenRect band() const { return {0, bandTop_, screen_.w, screen_.h - bandTop_}; }
+  // Whether the element lies on the page that scrolls.
+  bool scrolls(const GameObject& obj) const;
+  // Scrolls the least that shows the element whole in the band (its top where it is taller).
+  void scrollIntoView(const GameObject& obj);
   float scale(const GameObject& obj) const;
   // The share of the screen's height, from the bottom edge, that the shown held buttons (onDown) in
   // the bottom corners take: a stage's steering and jump buttons over its lane; at most a quarter.
@@ -118,10 +134,12 @@ private:
   struct Placed {
     ScreenRect rect;
     float scale = 1;
+    bool scrolls = false;
   };
   std::unordered_map<const GameObject*, Placed> placed_;
   UiScreen screen_;
   float bottomBand_ = 0;
+  float pageBottom_ = 0, bandTop_ = 0, scroll_ = 0;
   std::vector<ScreenRect> hud_;  // the shown labels, buttons and panels that world labels keep off
   mutable std::vector<ScreenRect> labels_;  // the world labels placed since beginWorldLabels
   ScreenRect clearOf(const ScreenRect& r, const std::vector<ScreenRect>& others) const;

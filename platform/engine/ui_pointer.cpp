@@ -2,6 +2,7 @@
 #include "platform/engine/ui_pointer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.h"
 #include "platform/objects/object.h"
@@ -46,6 +47,11 @@ void UiPointers::layout(Engine& engine, float w, float h) {
   const float dpi = setDpi > 0 ? float(std::clamp(setDpi, 50, 1200)) : dpi_;
   const float pixelsPerMm = touchPixelsPerMm(w, h, dpi, touchScreen_, mode) * size;
   layout_.arrange(engine, {w, h, pixelsPerMm});
+  if (scene_ != engine.sceneLoadCount()) {
+    // A new screen opens at the top of its page.
+    scene_ = engine.sceneLoadCount();
+    layout_.scrollTo(0);
+  }
   focus_.setKeysFirst(pixelsPerMm <= 0);
   if (GameObject* cam = engine.mainCamera(); cam && cam->camera) cam->camera->lift = layout_.bottomBand();
   std::erase_if(engine.measuredUi(), [](const Engine::MeasuredUi& m) { return !m.element; });
@@ -127,20 +133,30 @@ void UiPointers::route(Engine& engine, float w, float h) {
         lifted(engine, p.key, stale, stale.x, stale.y);
       }
       const Target* t = hit(p.x, p.y);
-      if (!t) continue;
-      if (t->kind == Target::Object && !heldByOther(p.key, *t)) {
+      // Free space on a page that scrolls is held too: dragging it moves the page.
+      const bool onPage = layout_.scrollRange() > 0 && layout_.band().contains(p.x, p.y);
+      if (!t && !onPage) continue;
+      if (t && t->kind == Target::Object && !heldByOther(p.key, *t)) {
         GameObject* obj = t->object.get();
         if (obj && obj->ui && obj->ui->kind == UIKind::Button && !obj->ui->onDown.empty()) {
           Ref<GameObject> ref = obj;
           engine.atFrameStart([&engine, ref] { if (GameObject* o = ref.get()) engine.press(o); });
         }
       }
-      held_[p.key] = {*t, p.x, p.y};
+      held_[p.key] = {t ? *t : Target{}, p.x, p.y, p.y, layout_.scroll()};
     }
     auto it = held_.find(p.key);
     if (it == held_.end()) continue;
     it->second.x = p.x;
     it->second.y = p.y;
+    if (Held& held = it->second; layout_.scrollRange() > 0 && held.target.kind != Target::GuiSlider &&
+                                 !(held.target.kind == Target::Object && held.target.object && held.target.object->ui &&
+                                   !held.target.object->ui->onDown.empty())) {
+      // Past a few millimetres up or down, the pointer holds the page rather than what it went down on.
+      const float slack = std::max(8.0f, 3 * layout_.screen().pixelsPerMm);
+      if (!held.drags && std::abs(p.y - held.startY) > slack) held.drags = true;
+      if (held.drags) layout_.scrollTo(held.startScroll - (p.y - held.startY));
+    }
     if (const Target& t = it->second.target; t.kind == Target::GuiSlider) {
       GuiRect r{t.rect.x, t.rect.y, t.rect.w, t.rect.h};
       engine.moveGuiSlider(r, gui::sliderValueAt(r, t.leftValue, t.rightValue, p.x));
@@ -153,6 +169,22 @@ void UiPointers::route(Engine& engine, float w, float h) {
   }
   const bool pointerUsed = std::any_of(now.begin(), now.end(), [](const Pointer& p) { return p.began; });
   focus_.route(engine, layout_, pointerUsed);
+  scrollPage(engine);
+}
+
+void UiPointers::scrollPage(Engine& engine) {
+  if (layout_.scrollRange() <= 0) return;
+  const float before = layout_.scroll();
+  // A notch of the wheel moves the page by about a finger-sized row.
+  if (const float notches = engine.input().mouseWheel().y; notches != 0)
+    layout_.scrollBy(-notches * std::max(layout_.screen().minTouchPixels(), 48 * uiScale(layout_.screen().w, layout_.screen().h)));
+  // The focus keys bring the focused button into the band.
+  if (const UiFocus::Target* t = focus_.focused(); t && t->object.get()) layout_.scrollIntoView(*t->object.get());
+  if (layout_.scroll() == before) return;
+  // What the page carried moves with it: the targets under the pointers and the focus ring.
+  for (Target& t : targets_)
+    if (t.kind == Target::Object && t.object.get()) t.rect = layout_.rect(*t.object.get());
+  focus_.follow(layout_);
 }
 
 void UiPointers::lifted(Engine& engine, int key, const Held& held, float x, float y) {
@@ -160,7 +192,8 @@ void UiPointers::lifted(Engine& engine, int key, const Held& held, float x, floa
   // A tap acts on what was under the finger when it went down: lifted over that target, or inside
   // the place it had then.
   const Target* over = hit(x, y);
-  const bool click = ((over && over->same(t)) || t.rect.contains(x, y)) &&
+  // One that dragged the page presses nothing.
+  const bool click = !held.drags && ((over && over->same(t)) || t.rect.contains(x, y)) &&
                      std::none_of(clicked_.begin(), clicked_.end(), [&](const Target& c) { return c.same(t); });
   switch (t.kind) {
     case Target::Object: {

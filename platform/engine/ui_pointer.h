@@ -2,9 +2,13 @@
 // real or scripted. A click fires when a pointer pressed on a button is lifted over it; a steering
 // button (onDown/onUp) is held from the first pointer's press to the last one's release, wherever it
 // moves meanwhile; an immediate-mode slider follows the pointer that pressed on it until it is lifted.
+// On a page taller than the window a pointer pressed in its band and moved up or down past a few
+// millimetres drags the page instead (and presses nothing it started on); the mouse wheel scrolls
+// it, and the focus keys scroll the focused button into view.
 // Presses reach the engine at the start of the next frame, like scripted presses.
 // Nothing here draws or knows SDL: only the engine's UI model and input.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,12 +58,15 @@ private:
   struct Held {
     Target target;
     float x = 0, y = 0;  // where the pointer is
+    float startY = 0, startScroll = 0;  // where it went down, and the page's scroll then
+    bool drags = false;  // it moved the page: it presses nothing
   };
 
   void layout(Engine& engine, float w, float h);
   const Target* hit(float x, float y) const;
   bool heldByOther(int key, const Target& t) const;
   void lifted(Engine& engine, int key, const Held& held, float x, float y);
+  void scrollPage(Engine& engine);
 
   std::vector<Target> targets_;  // bottom to top
   std::map<int, Held> held_;     // pointers pressed on something: -1 the mouse, else the touch id
@@ -67,6 +74,7 @@ private:
   bool skipQueued_ = false;
   bool touchScreen_ = false;
   float dpi_ = 0;
+  std::uint64_t scene_ = ~std::uint64_t(0);  // the scene load the page's scroll belongs to
   UiLayout layout_;
   UiFocus focus_;
 };

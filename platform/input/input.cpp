@@ -30,6 +30,7 @@ void Input::beginFrame() {
   mouseUp_.fill(false);
   anyDown_ = false;
   mouseDelta_ = {};
+  wheel_ = {};
   // Touches that ended last frame go; the rest are stationary until moved.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
   for (Touch& t : touches_) { t.phase = TouchPhase::Stationary; t.delta = {}; }
@@ -83,6 +84,10 @@ void Input::beginFrame() {
         break;
       case InputEvent::Axis:
         axisOverride_[e.name] = std::clamp(e.x, -1.0f, 1.0f);
+        break;
+      case InputEvent::MouseWheel:
+        wheel_.x += e.x;
+        wheel_.y += e.y;
         break;
     }
   }

@@ -38,7 +38,7 @@ struct Touch {
 
 // What the event source (input script or window) feeds in between frames.
 struct InputEvent {
-  enum Kind { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, MouseDelta, TouchDown, TouchMove, TouchUp, Axis };
+  enum Kind { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, MouseDelta, TouchDown, TouchMove, TouchUp, Axis, MouseWheel };
   Kind kind;
   Key key = Key::A;
   int id = 0;  // touch id or mouse button
@@ -76,6 +76,8 @@ public:
   bool mouseButtonDown(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }
   bool mouseButtonUp(int b) const { return b >= 0 && b < 3 && mouseUp_[b]; }
   Vec2 mousePosition() const { return mouse_; }  // pixels, y up
+  // The mouse wheel's turn this frame, in notches (y: away from the player, up the page; x: right).
+  Vec2 mouseWheel() const { return wheel_; }
   // "Horizontal", "Vertical" (keys or a scripted value, -1..1), "Mouse X", "Mouse Y" (raw movement).
   float axis(const std::string& name) const;
   // The virtual "Jump" button (space).
@@ -109,7 +111,7 @@ private:
   int heldCount_ = 0;
   bool anyDown_ = false;
   std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
-  Vec2 mouse_, mouseDelta_;
+  Vec2 mouse_, mouseDelta_, wheel_;
   bool mouseKnown_ = false;  // a pointer position has been seen
   std::vector<Touch> touches_;
   std::map<std::string, float> axisOverride_;

@@ -71,7 +71,7 @@ std::string readMouse(const Line& l) {
   InputEvent& in = l.e.input;
   if (!l.need(2, 2) || !l.num(2, in.x) || !l.num(3, in.y)) return ev + " takes two numbers";
   in.kind = ev == "mouse_down" ? InputEvent::MouseDown : ev == "mouse_up" ? InputEvent::MouseUp
-          : ev == "mouse_move" ? InputEvent::MouseMove : InputEvent::MouseDelta;
+          : ev == "mouse_move" ? InputEvent::MouseMove : ev == "mouse_wheel" ? InputEvent::MouseWheel : InputEvent::MouseDelta;
   return "";
 }
 
@@ -157,7 +157,7 @@ std::string readQuit(const Line& l) {
 const std::pair<const char*, Reader> kReaders[] = {
     {"key_down", readKey},     {"key_up", readKey},        {"touch_down", readTouch}, {"touch_move", readTouch},
     {"touch_up", readTouch},   {"mouse_down", readMouse},  {"mouse_up", readMouse},   {"mouse_move", readMouse},
-    {"mouse_delta", readMouse}, {"axis", readAxis},        {"press", readPress},      {"release", readPress},
+    {"mouse_delta", readMouse}, {"mouse_wheel", readMouse}, {"axis", readAxis},        {"press", readPress},      {"release", readPress},
     {"type", readType},        {"ad", readAd},             {"set", readSet},          {"call", readCall},
     {"quit", readQuit},
 };
@@ -211,6 +211,7 @@ std::string scriptLine(int frame, const InputEvent& e) {
     case InputEvent::TouchMove: return p + "touch_move " + std::to_string(e.id) + " " + f(e.x) + " " + f(e.y);
     case InputEvent::TouchUp: return p + "touch_up " + std::to_string(e.id);
     case InputEvent::Axis: return p + "axis " + e.name + " " + f(e.x);
+    case InputEvent::MouseWheel: return p + "mouse_wheel " + f(e.x) + " " + f(e.y);
   }
   return p + "# ?";
 }

@@ -88,6 +88,11 @@ void SdlInput::translate(const SDL_Event& e, int w, int h, bool textFieldHasKeyb
       if (mouseTouch_ && e.motion.which != SDL_TOUCH_MOUSEID) out.push_back(event(InputEvent::TouchMove, 0, ev.x, ev.y));
       return;
     }
+    case SDL_MOUSEWHEEL: {
+      const float flipped = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      out.push_back(event(InputEvent::MouseWheel, 0, float(e.wheel.x) * flipped, float(e.wheel.y) * flipped));
+      return;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -153,13 +153,20 @@ void UiView::draw(Engine& engine, float w, float h) {
   ImGui::PopStyleVar(2);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   pointers_.layout().beginWorldLabels();
+  // On a page that scrolls, what it carries shows only in its band, never over the fixed top bar.
+  const UiLayout& layout = pointers_.layout();
+  const ScreenRect band = layout.band();
   for (const auto& obj : engine.objects()) {
     if (!obj->ui || !obj->activeInHierarchy() || obj->destroyed()) continue;
+    const bool clip = layout.scrollRange() > 0 && layout.scrolls(*obj);
+    if (clip) ImGui::PushClipRect(v2(band.x, band.y), v2(band.x + band.w, band.y + band.h), true);
     const int firstVertex = dl->VtxBuffer.Size;
     drawElement(engine, *obj, dl, w, h);
     if (obj->ui->angle != 0 && obj->ui->kind != UIKind::Text3D) turn(dl, firstVertex, *obj);
+    if (clip) ImGui::PopClipRect();
   }
   drawGui(engine, dl);
+  drawScrollHints(dl);
   drawFocus(dl);
   ImGui::End();
   if (engine.ads().showing()) drawAdvert(engine, w, h);
@@ -369,6 +376,33 @@ void UiView::drawGui(Engine& engine, ImDrawList* dl) {
       }
     }
   }
+}
+
+// A page that scrolls shows where more of it lies: the band's edge on that side fades to dark under
+// a chevron pointing there, and a thin bar at the window's right edge shows which part is in view.
+void UiView::drawScrollHints(ImDrawList* dl) {
+  const UiLayout& layout = pointers_.layout();
+  const float range = layout.scrollRange();
+  if (range <= 0) return;
+  const ScreenRect band = layout.band();
+  const float unit = std::max(10.0f, 0.03f * std::min(band.w, band.y + band.h)), cx = band.x + band.w / 2;
+  const ImU32 dark = IM_COL32(8, 10, 18, 210), clear = IM_COL32(8, 10, 18, 0), gold = IM_COL32(255, 214, 64, 255);
+  auto hint = [&](float edge, float dir) {  // dir: +1 at the lower edge, pointing down; -1 at the upper
+    const float fade = 2.2f * unit, from = edge - dir * fade;
+    const ImU32 near = dark, far = clear;
+    if (dir > 0) dl->AddRectFilledMultiColor(v2(band.x, from), v2(band.x + band.w, edge), far, far, near, near);
+    else dl->AddRectFilledMultiColor(v2(band.x, edge), v2(band.x + band.w, from), near, near, far, far);
+    const float cy = edge - dir * unit * 1.1f, s = unit * 1.1f;
+    const ImVec2 a = v2(cx - s, cy - dir * s * 0.4f), b = v2(cx + s, cy - dir * s * 0.4f), c = v2(cx, cy + dir * s * 0.5f);
+    dl->AddTriangleFilled(a, b, c, gold);
+    dl->AddTriangle(a, b, c, IM_COL32(0, 0, 0, 200), std::max(1.5f, unit * 0.1f));
+  };
+  if (layout.scroll() < range - 0.5f) hint(band.y + band.h, 1);
+  if (layout.scroll() > 0.5f) hint(band.y, -1);
+  const float barW = std::max(4.0f, unit * 0.3f), page = band.h + range;
+  const float top = band.y + band.h * layout.scroll() / page, length = band.h * band.h / page;
+  dl->AddRectFilled(v2(band.x + band.w - barW, band.y), v2(band.x + band.w, band.y + band.h), IM_COL32(255, 255, 255, 30), barW / 2);
+  dl->AddRectFilled(v2(band.x + band.w - barW, top), v2(band.x + band.w, top + length), IM_COL32(255, 214, 64, 170), barW / 2);
 }
 
 // The focus ring: a bright frame just outside the focused button or field.

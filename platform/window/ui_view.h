@@ -65,6 +65,7 @@ private:
   void drawInputField(GameObject& obj, const ScreenRect& r, float fontSize);
   void drawGui(Engine& engine, ImDrawList* dl);
   void drawFocus(ImDrawList* dl);
+  void drawScrollHints(ImDrawList* dl);
   void drawAdvert(Engine& engine, float w, float h);
   ImFont* font(float size) const;
   std::string wrapped(const std::string& s, float size, float width) const;

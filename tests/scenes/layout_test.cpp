@@ -29,7 +29,7 @@ constexpr WindowSize kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {2560, 1
 // Touch screens: upright phones reporting no density, 160 dpi and 400 dpi, and a landscape touch screen.
 constexpr WindowSize kPhones[] = {{720, 1280},       {720, 1280, false, 160},  {1080, 2340},
                                   {1080, 2400},      {1080, 2400, false, 160}, {1080, 2400, false, 400},
-                                  {1080, 2340, false, 400}, {1280, 720, true}};
+                                  {1080, 2340, false, 400}, {720, 1280, false, 400}, {1280, 720, true}};
 // Upright windows: phones and a tall window on a desktop.
 constexpr WindowSize kUpright[] = {{720, 1280}, {1080, 2340}, {1080, 2400}, {600, 1000}};
 
@@ -37,9 +37,10 @@ constexpr WindowSize kUpright[] = {{720, 1280}, {1080, 2340}, {1080, 2400}, {600
 // Shrink this list as they land.
 const std::set<std::string> kBeingRebuilt = {};
 // Scenes whose columns of buttons keep their landscape layout on a touched landscape screen, where
-// some fall short of a finger's height: printed, not failed on. Every other scene's buttons (a
-// stage's pause button among them) take a finger's size there too.
-const std::set<std::string> kShortInLandscape = {"title", "menu", "mail", "service", "end", "bombmobile"};
+// some fall short of a finger's height: printed, not failed on. Every scene's buttons (a stage's
+// pause button among them) take a finger's size there too, on a page that scrolls where the window
+// is too short for them.
+const std::set<std::string> kShortInLandscape = {};
 
 struct Placed {
   std::string name;
@@ -61,6 +62,13 @@ bool overlap(const ScreenRect& a, const ScreenRect& b) {
   float ox = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
   float oy = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
   return ox > 0.5f && oy > 0.5f;
+}
+
+// Whether the element lies in the window, or on the part of a page taller than the window that
+// scrolls into it (the layout at its unscrolled top).
+bool onScreen(const UiLayout& layout, const GameObject& obj, const ScreenRect& r, float w, float h) {
+  const float bottom = layout.scrolls(obj) ? h + layout.scrollRange() : h;
+  return r.x >= -0.5f && r.y >= -0.5f && r.x + r.w <= w + 0.5f && r.y + r.h <= bottom + 0.5f;
 }
 
 // Shown buttons a finger cannot hit reliably on a touch screen (smaller than kMinTouchMm either way).
@@ -94,9 +102,12 @@ std::string problems(const std::string& scene, WindowSize size, bool targets) {
   UiLayout layout;
   layout.arrange(e, {w, h, touchPixelsPerMm(w, h, size.dpi, size.touch)});
   std::vector<Placed> placed;
-  for (const auto& obj : e.objects())
-    if (counts(*obj)) placed.push_back({obj->name, layout.rect(*obj)});
   std::ostringstream out;
+  for (const auto& obj : e.objects())
+    if (counts(*obj)) {
+      placed.push_back({obj->name, layout.rect(*obj)});
+      if (!onScreen(layout, *obj, placed.back().r, w, h)) out << obj->name << " is off screen; ";
+    }
   if (targets) {
     smallTargets(e, layout, out);
     return out.str();
@@ -111,7 +122,6 @@ std::string problems(const std::string& scene, WindowSize size, bool targets) {
   }
   for (size_t i = 0; i < placed.size(); ++i) {
     const ScreenRect& r = placed[i].r;
-    if (r.x < -0.5f || r.y < -0.5f || r.x + r.w > w + 0.5f || r.y + r.h > h + 0.5f) out << placed[i].name << " is off screen; ";
     for (size_t j = i + 1; j < placed.size(); ++j)
       if (overlap(r, placed[j].r)) out << placed[i].name << " overlaps " << placed[j].name << "; ";
   }
@@ -270,7 +280,8 @@ TEST_P(SceneLayout, TheKickingBossStaysClearOfTheHud) {
   }
 }
 
-// On a phone every button a scene shows is at least kMinTouchMm wide and tall.
+// On a phone every button a scene shows is at least kMinTouchMm wide and tall, and lies in the
+// window or on the part of its page that scrolls into it.
 class PhoneTargets : public ::testing::TestWithParam<WindowSize> {};
 
 TEST_P(PhoneTargets, ButtonsTakeAFinger) {
@@ -328,13 +339,13 @@ TEST_P(SceneLayout, TheOptionsOverlayKeepsTheRules) {
         if (!counts(*obj) || !underModal(*obj, overlay)) continue;
         placed.push_back({obj->name, layout.rect(*obj)});
         const ScreenRect& r = placed.back().r;
+        if (!onScreen(layout, *obj, r, w, h)) out << obj->name << " is off screen; ";
         if (obj->ui->kind == UIKind::Button && std::min(r.w, r.h) < min - 0.5f)
           out << obj->name << " is " << int(r.w) << "x" << int(r.h) << " px, under " << int(min) << " px; ";
       }
       EXPECT_GT(placed.size(), 10u) << scene;
       for (size_t i = 0; i < placed.size(); ++i) {
         const ScreenRect& r = placed[i].r;
-        if (r.x < -0.5f || r.y < -0.5f || r.x + r.w > w + 0.5f || r.y + r.h > h + 0.5f) out << placed[i].name << " is off screen; ";
         for (size_t j = i + 1; j < placed.size(); ++j)
           if (overlap(r, placed[j].r)) out << placed[i].name << " overlaps " << placed[j].name << "; ";
       }
