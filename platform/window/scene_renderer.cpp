@@ -46,6 +46,7 @@ out vec4 vMap;
 #endif
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
+uniform float uFade;  // 1, or less while a scene fades in from dark: every colour is scaled by it
 #ifdef SHADOWS
 out vec4 vBase;
 out vec3 vDirect;
@@ -69,8 +70,9 @@ void main() {
   float facing = dot(n, uToLight);
   float diffuse = max(facing, 0.0);
   float sky = 0.5 + 0.5 * n.y;
-  vec4 base = vec4(iColor.rgb * (0.32 + 0.08 * sky), iColor.a);
-  vec3 direct = iColor.rgb * uLightColor * (0.62 * diffuse);
+  vec3 color = iColor.rgb * uFade;
+  vec4 base = vec4(color * (0.32 + 0.08 * sky), iColor.a);
+  vec3 direct = color * uLightColor * (0.62 * diffuse);
 #ifdef SHADOWS
   vBase = base;
   vDirect = direct;
@@ -127,6 +129,7 @@ in vec3 vPat;
 #else
 in vec2 vPat;
 #endif
+uniform float uFade;  // the colours from the vertices are scaled already; a pattern's own light is here
 // A value per unit cell and a triangle wave: no sine, which the software renderer pays dearly for.
 float cell(vec2 p) {
   vec2 q = fract(floor(p) * vec2(0.1031, 0.1030));
@@ -148,7 +151,7 @@ vec3 painted(vec3 c) {
   float row = floor(vPat.y);
   float x = vPat.x + 0.5 * mod(row, 2.0);
   float mortar = max(step(0.92, fract(vPat.y)), step(0.94, fract(x)));
-  return mix(c * (0.85 + 0.25 * cell(vec2(x, row))), c * 0.62 + 0.12, mortar);
+  return mix(c * (0.85 + 0.25 * cell(vec2(x, row))), c * 0.62 + 0.12 * uFade, mortar);
 #elif PATTERN == 4
   // planks: grain and seams
   float grain = wave(vPat.x);
@@ -157,7 +160,7 @@ vec3 painted(vec3 c) {
 #elif PATTERN == 5
   // lava: slow bright veins, lit from within
   float f = wave(vPat.x) + wave(vPat.y) + wave(vPat.z);
-  return mix(c * 1.6, vec3(1.0, 0.85, 0.3), smoothstep(1.2, 2.6, f)) + vec3(0.18, 0.04, 0.0);
+  return mix(c * 1.6, vec3(1.0, 0.85, 0.3) * uFade, smoothstep(1.2, 2.6, f)) + vec3(0.18, 0.04, 0.0) * uFade;
 #else
   // metal plate: panels
   vec2 q = fract(vPat);
@@ -297,6 +300,19 @@ struct Frustum {
 // A scene's first frames fade in from dark over this many drawn frames (a quarter second at 60 Hz).
 constexpr int kFadeFrames = 14;
 
+// The sky's colours from the camera's background: a pale horizon, a deeper zenith, and the haze of far
+// ground below the horizon, reached where the view looks down more steeply than kHazeBelow.
+struct SkyColors {
+  Color horizon, zenith, ground;
+};
+constexpr float kHazeBelow = 0.2f;  // the view direction's downward height (sine) where the haze is whole
+Color lerp3(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1}; }
+SkyColors skyColors(Color bg) {
+  return {lerp3(bg, {1, 1, 1, 1}, 0.35f), {bg.r * 0.55f, bg.g * 0.7f, std::min(1.0f, bg.b * 0.95f + 0.05f), 1},
+          lerp3(bg, {0.36f, 0.42f, 0.3f, 1}, 0.65f)};
+}
+bool hasSky(const GameObject* cam) { return cam && cam->camera && cam->camera->sky && !cam->camera->orthographic; }
+
 // The strongest shake a playing animation state asks for: its `shake` at its start, dying away over
 // kShakeLasts seconds.
 constexpr float kShakeLasts = 0.3f;
@@ -427,6 +443,7 @@ const SceneRenderer::Program* SceneRenderer::litProgram(bool shadows, Pattern pa
   lit.strength = glGetUniformLocation(lit.id, "uStrength");
   lit.texelBias = glGetUniformLocation(lit.id, "uTexelBias");
   lit.time = glGetUniformLocation(lit.id, "uTime");
+  lit.fade = glGetUniformLocation(lit.id, "uFade");
   return &lit;
 }
 
@@ -467,6 +484,7 @@ bool SceneRenderer::useLit(Engine& engine, const View& v, Pattern pattern) {
   if (!lit) return false;
   glUseProgram(lit->id);
   glUniform1f(lit->time, float(engine.time()));
+  glUniform1f(lit->fade, v.fade);
   if (v.sun) {
     Vec3 toLight = -v.sun->forward();
     const Light& l = *v.sun->light;
@@ -538,8 +556,6 @@ bool SceneRenderer::beginFrame(Engine& engine, int width, int height, View& v) {
   glViewport(0, 0, width, height);
   v.cam = engine.mainCamera();
   v.background = v.cam && v.cam->camera ? v.cam->camera->background : Camera{}.background;
-  glClearColor(v.background.r, v.background.g, v.background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (engine.sceneLoadCount() != drawnLoad_) {
     // The first scene the window shows needs no fade; each one after it fades in.
     framesSinceLoad_ = drawnLoad_ == ~std::uint64_t(0) ? kFadeFrames : 0;
@@ -548,6 +564,14 @@ bool SceneRenderer::beginFrame(Engine& engine, int width, int height, View& v) {
     dust_.clear();
     if (v.cam) lastCamPos_ = v.cam->position();
   }
+  // The fade from dark darkens every colour the frame is made of by one factor, the same as a black
+  // layer over the finished picture, but without a blended pass over the whole window.
+  const float t = float(framesSinceLoad_) / kFadeFrames;
+  v.fade = v.cam && framesSinceLoad_ < kFadeFrames ? 1 - 0.85f * (1 - t) * (1 - t) : 1;
+  // Under a sky the frame is cleared to its ground haze, which the sky pass then leaves alone.
+  const Color clear = hasSky(v.cam) ? skyColors(v.background).ground : v.background;
+  glClearColor(clear.r * v.fade, clear.g * v.fade, clear.b * v.fade, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!v.cam || width <= 0 || height <= 0) return false;
   v.width = width;
   v.height = height;
@@ -831,31 +855,33 @@ void SceneRenderer::opaquePass(Engine& engine, const View& v) {
 // direction: from a pale horizon up to a deeper zenith, and below it the haze of far ground. The depth
 // test leaves it only the pixels no shape covered. Only a perspective camera that asks has a sky.
 void SceneRenderer::skyPass(const View& v) {
-  if (!v.perspective || !v.cam->camera || !v.cam->camera->sky) return;
-  const Color bg = v.background;
-  auto lerp3 = [](Color a, Color b, float t) {
-    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
-  };
-  const Color horizon = lerp3(bg, {1, 1, 1, 1}, 0.35f);
-  const Color zenith = {bg.r * 0.55f, bg.g * 0.7f, std::min(1.0f, bg.b * 0.95f + 0.05f), 1};
-  const Color ground = lerp3(bg, {0.36f, 0.42f, 0.3f, 1}, 0.65f);
-  auto shade = [&](float nx, float ny) {
+  if (!hasSky(v.cam)) return;
+  const SkyColors sky = skyColors(v.background);
+  // The height of a corner's view direction: down past kHazeBelow it is the ground's haze, which the
+  // frame was cleared to, so a cell whose corners all look that far down is left to the clear.
+  auto height = [&](float nx, float ny) {
     const Vec2 pixel{(nx + 1) * 0.5f * float(v.width), (ny + 1) * 0.5f * float(v.height)};
-    const float e = screenRay(*v.cam, pixel, v.width, v.height).direction.normalized().y;
-    return e >= 0 ? lerp3(horizon, zenith, std::sqrt(std::min(e * 1.6f, 1.0f))) : lerp3(horizon, ground, std::min(-e * 5, 1.0f));
+    return screenRay(*v.cam, pixel, v.width, v.height).direction.normalized().y;
+  };
+  auto shade = [&](float e) {
+    return e >= 0 ? lerp3(sky.horizon, sky.zenith, std::sqrt(std::min(e * 1.6f, 1.0f)))
+                  : lerp3(sky.horizon, sky.ground, std::min(-e / kHazeBelow, 1.0f));
   };
   constexpr int kRows = 32, kColumns = 4;
-  std::array<Color, (kRows + 1) * (kColumns + 1)> at;
+  std::array<float, (kRows + 1) * (kColumns + 1)> at;
   auto ndc = [](int i, int n) { return -1 + 2.0f * float(i) / float(n); };
   for (int r = 0; r <= kRows; ++r)
-    for (int c = 0; c <= kColumns; ++c) at[size_t(r * (kColumns + 1) + c)] = shade(ndc(c, kColumns), ndc(r, kRows));
+    for (int c = 0; c <= kColumns; ++c) at[size_t(r * (kColumns + 1) + c)] = height(ndc(c, kColumns), ndc(r, kRows));
   overlayData_.clear();
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c) {
       const int corners[6][2] = {{c, r}, {c + 1, r}, {c + 1, r + 1}, {c, r}, {c + 1, r + 1}, {c, r + 1}};
+      bool haze = true;
+      for (auto& k : corners) haze = haze && at[size_t(k[1] * (kColumns + 1) + k[0])] <= -kHazeBelow;
+      if (haze) continue;
       for (auto& k : corners) {
-        const Color col = at[size_t(k[1] * (kColumns + 1) + k[0])];
-        overlayData_.insert(overlayData_.end(), {ndc(k[0], kColumns), ndc(k[1], kRows), col.r, col.g, col.b, 1.0f});
+        const Color col = shade(at[size_t(k[1] * (kColumns + 1) + k[0])]);
+        overlayData_.insert(overlayData_.end(), {ndc(k[0], kColumns), ndc(k[1], kRows), col.r * v.fade, col.g * v.fade, col.b * v.fade, 1.0f});
       }
     }
   glDepthMask(GL_FALSE);
@@ -892,6 +918,7 @@ void SceneRenderer::blendedPass(Engine& engine, const View& v) {
 
 void SceneRenderer::particlePass(Engine& engine, const View& v) {
   Vec3 right = v.cam->right(), up = v.cam->up();
+  const float fade = v.fade;
   particleData_.clear();
   const double now = engine.time();
   for (const auto& obj : engine.objects()) {
@@ -912,11 +939,15 @@ void SceneRenderer::particlePass(Engine& engine, const View& v) {
       const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
       for (auto& k : corners) {
         Vec3 v = c + right * (k[0] * half) + up * (k[1] * half);
-        particleData_.insert(particleData_.end(), {v.x, v.y, v.z, k[0], k[1], p->color.r, p->color.g, p->color.b, alpha});
+        particleData_.insert(particleData_.end(), {v.x, v.y, v.z, k[0], k[1], p->color.r * fade, p->color.g * fade, p->color.b * fade, alpha});
       }
     }
   }
   if (particleData_.empty() || !billboardReady()) return;
+  // Soft and see-through whether or not blended shapes were drawn before them.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
   glUseProgram(billboard_.id);
   glUniformMatrix4fv(billboard_.mvp, 1, GL_FALSE, v.viewProj.m);
   glBindVertexArray(particleVao_);
@@ -927,8 +958,7 @@ void SceneRenderer::particlePass(Engine& engine, const View& v) {
   triangles_ += long(particleData_.size() / 27);
 }
 
-// Drawn over the finished picture: streaks while the view rushes forward (turbo), then the fade of a
-// scene's first frames from dark, so a load shows at once and never holds a frame.
+// Drawn over the finished picture: streaks while the view rushes forward (turbo).
 void SceneRenderer::overlayPass(Engine& engine, const View& v) {
   overlayData_.clear();
   auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color col) {
@@ -961,12 +991,8 @@ void SceneRenderer::overlayPass(Engine& engine, const View& v) {
       const Vec2 n{-cy * w * aspect, cx * w};
       const Vec2 p0{cx * from * aspect * 1.6f, cy * from}, p1{cx * (from + len) * aspect * 1.6f, cy * (from + len)};
       quad({p0.x - n.x, p0.y - n.y}, {p1.x - n.x, p1.y - n.y}, {p1.x + n.x, p1.y + n.y}, {p0.x + n.x, p0.y + n.y},
-           {1, 1, 1, 0.45f * strength});
+           {v.fade, v.fade, v.fade, 0.45f * strength});
     }
-  }
-  if (framesSinceLoad_ < kFadeFrames) {
-    const float t = float(framesSinceLoad_) / kFadeFrames;
-    quad({-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, 0, 0, 0.85f * (1 - t) * (1 - t)});
   }
   framesSinceLoad_ = std::min(framesSinceLoad_ + 1, kFadeFrames);
   if (overlayData_.empty()) return;

@@ -52,7 +52,7 @@ private:
   struct Program {
     unsigned id = 0;
     int mvp = -1, toLight = -1;  // mvp: the particles' view and projection
-    int lightViewProj = -1, lightColor = -1, shadow = -1, bias = -1, strength = -1, texelBias = -1, time = -1;
+    int lightViewProj = -1, lightColor = -1, shadow = -1, bias = -1, strength = -1, texelBias = -1, time = -1, fade = -1;
     bool failed = false;  // built once and refused: not tried again every frame
   };
   // Which sides of an opaque shape are drawn: the front, the front of a shape scaled negatively along
@@ -69,6 +69,7 @@ private:
     // How far from the eye the view's near plane may cut a shape open (its corners, and the shake's
     // shift of the view): a shape's back shows through its front only within that reach.
     float nearReach = 0;
+    float fade = 1;  // every colour's share while the scene fades in from dark
     const GameObject* sun = nullptr;
     bool wantShadows = false, shadowed = false;
     Color background;

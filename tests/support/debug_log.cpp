@@ -10,6 +10,10 @@ public:
   void pressed() { say("pressed"); }
   void released() { say("released"); }
   void value(int v) { say("value " + std::to_string(v)); }
+  void load(int index) {
+    say("load " + std::to_string(index));
+    loadScene(index);
+  }
 
 private:
   void say(const std::string& what) { log::info("DebugLog: " + what + " " + gameObject()->name); }
@@ -20,6 +24,7 @@ ARCADE_COMPONENT(DebugLog) {
   c.method("pressed", &DebugLog::pressed);
   c.method("released", &DebugLog::released);
   c.method("value", &DebugLog::value);
+  c.method("load", &DebugLog::load);
 }
 
 }  // namespace arcade

@@ -429,6 +429,35 @@ TEST_F(WindowTest, SkyDeepensUpwardsAndADrawnModelShadowsTheFloor) {
       << under.r << " " << under.g << " " << under.b << " beside " << beside.r << " " << beside.g << " " << beside.b;
 }
 
+// A scene loaded after the first fades in from dark: the sky, the shapes and the haze of far ground
+// under the horizon (where the frame is only cleared) all darken by one share, which grows back to
+// the full picture within a quarter second.
+TEST_F(WindowTest, ALoadedSceneFadesInFromDarkAllOfItAlike) {
+  write("input.txt", "1 call Loader DebugLog.load 9\n");
+  std::vector<Picture> shots;
+  for (int frames : {3, 30}) {
+    const std::string name = "fade" + std::to_string(frames) + ".png";
+    Outcome r = window("--scene fadein --frames " + std::to_string(frames) + " --input " + (dir / "input.txt").string() +
+                       " --screenshot " + (dir / name).string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    shots.push_back(picture(name));
+    ASSERT_EQ(shots.back().w, kW);
+  }
+  const std::pair<int, int> places[] = {{kW / 2, 20}, {kW / 2, kH / 2}, {kW / 2, kH - 20}, {100, kH - 20}};
+  const Rgb haze = shots[1].at(100, kH - 20);
+  EXPECT_TRUE(near(haze, {91, 123, 130})) << haze.r << " " << haze.g << " " << haze.b;
+  std::vector<double> shares;
+  for (auto [x, y] : places) {
+    const Rgb dark = shots[0].at(x, y), full = shots[1].at(x, y);
+    shares.push_back(double(dark.r + dark.g + dark.b) / std::max(1, full.r + full.g + full.b));
+  }
+  for (double share : shares) {
+    EXPECT_GT(share, 0.15);
+    EXPECT_LT(share, 0.45);
+    EXPECT_NEAR(share, shares[0], 0.05);
+  }
+}
+
 // A tint above 1 flashes a shape brighter than its colour; the settings file's reduced_motion holds
 // it at its colour.
 TEST_F(WindowTest, ReducedMotionHoldsFlashesAtTheShapesColour) {
