@@ -52,6 +52,10 @@ const Input& input() { return engine().input(); }
 KeyBindings& keyBindings() { return engine().bindings(); }
 void withholdKeys(bool on, std::vector<Key> through) { engine().input().withhold(on, std::move(through)); }
 float uiScaleNow() { return uiScale(float(input().screenWidth()), float(input().screenHeight())); }
+float guiScaleNow() {
+  const float w = float(input().screenWidth()), h = float(input().screenHeight());
+  return std::max(1.0f, h > w ? uprightScale(w, h) : uiScale(w, h));
+}
 void lockCursor(bool on) { engine().input().cursorLocked = on; }
 void setSliderValue(GameObject* slider, float value) { engine().setSlider(slider, value); }
 
@@ -73,15 +77,15 @@ bool uiScreenRect(GameObject* element, GuiRect& out) { return engine().uiRect(el
 // Immediate-mode panels: items for the window to draw this frame, buttons pressed from the queue.
 namespace gui {
 namespace {
-void add(GuiItem::Kind kind, GuiRect r, const std::string& text, float v = 0, float lo = 0, float hi = 1) {
-  if (Engine* e = Engine::current()) e->guiItems().push_back({kind, r, text, v, lo, hi});
+void add(GuiItem::Kind kind, GuiRect r, const std::string& text, float v = 0, float lo = 0, float hi = 1, float font = 0) {
+  if (Engine* e = Engine::current()) e->guiItems().push_back({kind, r, text, v, lo, hi, font});
 }
 }  // namespace
 
-void box(GuiRect r, const std::string& text) { add(GuiItem::Box, r, text); }
-void label(GuiRect r, const std::string& text) { add(GuiItem::Label, r, text); }
-bool button(GuiRect r, const std::string& text) {
-  add(GuiItem::Button, r, text);
+void box(GuiRect r, const std::string& text, float fontSize) { add(GuiItem::Box, r, text, 0, 0, 1, fontSize); }
+void label(GuiRect r, const std::string& text, float fontSize) { add(GuiItem::Label, r, text, 0, 0, 1, fontSize); }
+bool button(GuiRect r, const std::string& text, float fontSize) {
+  add(GuiItem::Button, r, text, 0, 0, 1, fontSize);
   Engine* e = Engine::current();
   return e && e->guiPressed(text, r);
 }

@@ -115,6 +115,9 @@ void withholdKeys(bool on, std::vector<Key> through = {});
 inline bool ownKeyDown(Key k) { return input().ownKeyDown(k); }
 // The scale the UI takes from its 1280x720 layout to the window (the smaller of the two ratios).
 float uiScaleNow();
+// The scale immediate-mode panels take on this window: as the screen's text does (on an upright
+// window, as on the window turned), never below their own pixel size.
+float guiScaleNow();
 // A locked cursor stays at the window centre and only its movement is read.
 void lockCursor(bool on);
 inline bool cursorLocked() { return input().cursorLocked; }

@@ -10,40 +10,42 @@ constexpr float kRow = 24;
 const char* const kTypeNames[] = {"Default Color & Force", "Custom Color", "Custom Force", "Custom Color & Force"};
 }  // namespace
 
-float GUIHPParticleScript::colorSliders(float x, float y) {
-  gui::label({x, y, kWidth, 22}, "Color(RGB)");
-  CR = gui::slider({x, y += kRow, kWidth, 20}, CR, 0, 1);
-  CG = gui::slider({x, y += kRow, kWidth, 20}, CG, 0, 1);
-  CB = gui::slider({x, y += kRow, kWidth, 20}, CB, 0, 1);
+float GUIHPParticleScript::colorSliders(const gui::Scaled& at, float x, float y) {
+  gui::label(at(x, y, kWidth, 22), "Color(RGB)", at.font());
+  CR = gui::slider(at(x, y += kRow, kWidth, 20), CR, 0, 1);
+  CG = gui::slider(at(x, y += kRow, kWidth, 20), CG, 0, 1);
+  CB = gui::slider(at(x, y += kRow, kWidth, 20), CB, 0, 1);
   return y + kRow + 8;
 }
 
-float GUIHPParticleScript::forceSliders(float x, float y) {
-  gui::label({x, y, kWidth, 22}, "Force(xyz)");
-  Force.x = gui::slider({x, y += kRow, kWidth, 20}, Force.x, -300, 300);
-  Force.y = gui::slider({x, y += kRow, kWidth, 20}, Force.y, -300, 300);
-  Force.z = gui::slider({x, y += kRow, kWidth, 20}, Force.z, -300, 300);
-  gui::label({x, y += kRow + 4, kWidth, 22}, "Force Scatter");
-  ForceScatter = gui::slider({x, y += kRow, kWidth, 20}, ForceScatter, 0, 100);
+float GUIHPParticleScript::forceSliders(const gui::Scaled& at, float x, float y) {
+  gui::label(at(x, y, kWidth, 22), "Force(xyz)", at.font());
+  Force.x = gui::slider(at(x, y += kRow, kWidth, 20), Force.x, -300, 300);
+  Force.y = gui::slider(at(x, y += kRow, kWidth, 20), Force.y, -300, 300);
+  Force.z = gui::slider(at(x, y += kRow, kWidth, 20), Force.z, -300, 300);
+  gui::label(at(x, y += kRow + 4, kWidth, 22), "Force Scatter", at.font());
+  ForceScatter = gui::slider(at(x, y += kRow, kWidth, 20), ForceScatter, 0, 100);
   return y + kRow + 8;
 }
 
 void GUIHPParticleScript::onGUI() {
+  // Laid out in its own pixels, grown with the screen's text on big and upright windows.
+  const gui::Scaled at{guiScaleNow()};
   const float x = 20;
-  gui::box({10, 10, 150, float(input().screenHeight()) - 20}, "HP Particle Settings");
-  gui::label({x, 36, kWidth, 22}, "FadeSpeed");
-  FadeSpeed = gui::slider({x, 60, kWidth, 20}, FadeSpeed, 0.1f, 10);
+  gui::box(at(10, 10, 150, float(input().screenHeight()) / at.by - 20), "HP Particle Settings", at.font());
+  gui::label(at(x, 36, kWidth, 22), "FadeSpeed", at.font());
+  FadeSpeed = gui::slider(at(x, 60, kWidth, 20), FadeSpeed, 0.1f, 10);
   setTemplateField(HPP, "HPParticleScript", "FadeSpeed", FadeSpeed);
 
   auto* target = Player ? Player->get<PlayerCollisionScript>() : nullptr;
   if (ChangeHPType >= 0 && ChangeHPType <= 3) HPParticleTypeName = kTypeNames[ChangeHPType];
-  gui::label({x, 90, kWidth, 44}, HPParticleTypeName);
-  bool back = gui::button({x, 136, 60, 26}, "<--");
-  bool next = gui::button({x + 70, 136, 60, 26}, "-->");
+  gui::label(at(x, 90, kWidth, 44), HPParticleTypeName, at.font());
+  bool back = gui::button(at(x, 136, 60, 26), "<--", at.font());
+  bool next = gui::button(at(x + 70, 136, 60, 26), "-->", at.font());
   float y = 174;
   bool color = ChangeHPType == 1 || ChangeHPType == 3, force = ChangeHPType == 2 || ChangeHPType == 3;
-  if (color) y = colorSliders(x, y);
-  if (force) y = forceSliders(x, y);
+  if (color) y = colorSliders(at, x, y);
+  if (force) y = forceSliders(at, x, y);
   if (target) {
     if (ChangeHPType >= 0 && ChangeHPType <= 3) target->ChangeHPType = EnumChangeHPType(ChangeHPType);
     if (color) {

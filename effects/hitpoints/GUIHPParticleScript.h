@@ -21,8 +21,8 @@ public:
   void onGUI() override;
 
 private:
-  float colorSliders(float x, float y);
-  float forceSliders(float x, float y);
+  float colorSliders(const gui::Scaled& at, float x, float y);
+  float forceSliders(const gui::Scaled& at, float x, float y);
 };
 
 }  // namespace arcade

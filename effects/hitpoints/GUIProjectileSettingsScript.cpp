@@ -15,12 +15,14 @@ float GUIProjectileSettingsScript::wholeDamage(float damage) {
 }
 
 void GUIProjectileSettingsScript::onGUI() {
-  float x = float(input().screenWidth()) - 150, y = 90;
-  gui::box({x, y, 140, 140}, "Projectile Settings");
-  gui::label({x + 10, y + 28, 120, 22}, "Rate of Fire");
-  Rate = gui::slider({x + 10, y + 52, 120, 20}, Rate, 0.75f, 0.05f);
-  gui::label({x + 10, y + 80, 120, 22}, "Damage | Heal");
-  Damage = gui::slider({x + 10, y + 104, 120, 20}, Damage, -10, 10);
+  // Laid out in its own pixels, grown with the screen's text on big and upright windows.
+  const gui::Scaled at{guiScaleNow()};
+  const float x = float(input().screenWidth()) / at.by - 150, y = 90;
+  gui::box(at(x, y, 140, 140), "Projectile Settings", at.font());
+  gui::label(at(x + 10, y + 28, 120, 22), "Rate of Fire", at.font());
+  Rate = gui::slider(at(x + 10, y + 52, 120, 20), Rate, 0.75f, 0.05f);
+  gui::label(at(x + 10, y + 80, 120, 22), "Damage | Heal", at.font());
+  Damage = gui::slider(at(x + 10, y + 104, 120, 20), Damage, -10, 10);
   if (GameObject* turret = ProjectileShooter.get())
     if (auto* shooter = turret->get<ProjectileShooterScript>()) shooter->Rate = Rate;
   setTemplateField(Projectile, "ProjectileScript", "Damage", wholeDamage(Damage));

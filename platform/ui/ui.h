@@ -82,13 +82,23 @@ struct GuiItem {
   GuiRect rect;
   std::string text;
   float value = 0, minValue = 0, maxValue = 1;
+  float fontSize = 0;  // the text's size in pixels (0: gui::kFontSize)
 };
 
 namespace gui {
-void box(GuiRect r, const std::string& text);
-void label(GuiRect r, const std::string& text);
+// The panels' text size where they are drawn at their own pixel size.
+inline constexpr float kFontSize = 18;
+// A panel laid out at a scale: its rectangles (from the top-left corner) and its text grow by it.
+struct Scaled {
+  float by = 1;
+  GuiRect operator()(float x, float y, float w, float h) const { return {x * by, y * by, w * by, h * by}; }
+  float font() const { return kFontSize * by; }
+};
+// fontSize: the text's size in pixels (0: kFontSize).
+void box(GuiRect r, const std::string& text, float fontSize = 0);
+void label(GuiRect r, const std::string& text, float fontSize = 0);
 // True in the frame the button was pressed.
-bool button(GuiRect r, const std::string& text);
+bool button(GuiRect r, const std::string& text, float fontSize = 0);
 // A horizontal slider from leftValue at its left end to rightValue at its right end (either may be
 // the larger); returns the value, moved to where a pointer drags it.
 float slider(GuiRect r, float value, float leftValue, float rightValue);

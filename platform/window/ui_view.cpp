@@ -21,7 +21,7 @@ namespace arcade {
 namespace {
 
 constexpr float kFontSizes[] = {14, 18, 24, 32, 48, 64, 96};
-constexpr float kGuiFont = 18;
+constexpr float kGuiFont = gui::kFontSize;
 const Color kButtonColor{0.16f, 0.22f, 0.36f, 0.92f};
 const Color kDisabledColor{0.34f, 0.34f, 0.36f, 0.7f};
 
@@ -349,21 +349,22 @@ void UiView::drawGui(Engine& engine, ImDrawList* dl) {
   for (const GuiItem& g : engine.guiItems()) {
     ScreenRect r{g.rect.x, g.rect.y, g.rect.w, g.rect.h};
     ImVec2 a = v2(r.x, r.y), b = v2(r.x + r.w, r.y + r.h);
+    const float size = g.fontSize > 0 ? g.fontSize : kGuiFont, k = size / kGuiFont;
     switch (g.kind) {
       case GuiItem::Box:
-        dl->AddRectFilled(a, b, IM_COL32(20, 20, 28, 150), 4);
-        dl->AddRect(a, b, IM_COL32(255, 255, 255, 60), 4);
-        text(dl, g.text, fitted(g.text, kGuiFont, r.w - 8), {r.x, r.y + 4, r.w, kGuiFont}, white, 0.5f, 0);
+        dl->AddRectFilled(a, b, IM_COL32(20, 20, 28, 150), 4 * k);
+        dl->AddRect(a, b, IM_COL32(255, 255, 255, 60), 4 * k);
+        text(dl, g.text, fitted(g.text, size, r.w - 8 * k), {r.x, r.y + 4 * k, r.w, size}, white, 0.5f, 0);
         break;
       case GuiItem::Label:
-        text(dl, wrapped(g.text, kGuiFont, r.w), kGuiFont, r, white, 0, 0);
+        text(dl, wrapped(g.text, size, r.w), size, r, white, 0, 0);
         break;
       case GuiItem::Button: {
         bool pressed = pointers_.pressingGui(g.text);
         Color base = pressed ? shade(kButtonColor, 0.7f) : r.contains(mouse.x, mouse.y) ? shade(kButtonColor, 1.25f) : kButtonColor;
         dl->AddRectFilled(a, b, col(base), 4);
         dl->AddRect(a, b, col(shade(base, 1.6f), 0.9f), 4);
-        text(dl, g.text, kGuiFont, r, white, 0.5f, 0.5f);
+        text(dl, g.text, size, r, white, 0.5f, 0.5f);
         break;
       }
       case GuiItem::Slider: {

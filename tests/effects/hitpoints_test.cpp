@@ -306,6 +306,38 @@ TEST_F(Demo, TheKindButtonsWrapRoundAndSteerTheTarget) {
   EXPECT_EQ(cs->CameraViewNum, 0);
 }
 
+// The settings panels grow with the screen's text on big and upright windows (never below their own
+// pixel size), their text with them, and keep to the window's edges.
+TEST_F(Demo, ThePanelsGrowWithTheScreensText) {
+  struct Case {
+    int w, h;
+    float scale;
+  };
+  for (const Case c : {Case{1280, 720, 1}, Case{800, 600, 1}, Case{1920, 1080, 1.5f}, Case{720, 1280, 1}, Case{1080, 2400, 1.5f}}) {
+    e.input().setScreen(c.w, c.h);
+    frames(1, 50);
+    const std::string at = std::to_string(c.w) + "x" + std::to_string(c.h);
+    int boxes = 0;
+    for (const GuiItem& g : e.guiItems()) {
+      EXPECT_TRUE(g.rect.x >= 0 && g.rect.y >= 0 && g.rect.x + g.rect.w <= float(c.w) && g.rect.y + g.rect.h <= float(c.h))
+          << g.text << " leaves the window at " << at;
+      if (g.kind == GuiItem::Slider) continue;
+      EXPECT_FLOAT_EQ(g.fontSize, gui::kFontSize * c.scale) << g.text << " at " << at;
+      if (g.kind != GuiItem::Box) continue;
+      ++boxes;
+      if (g.text == "Camera") {
+        EXPECT_FLOAT_EQ(g.rect.w, 140 * c.scale) << at;
+        EXPECT_NEAR(g.rect.x + g.rect.w, float(c.w) - 10 * c.scale, 0.01f) << "the camera panel keeps to the right edge at " << at;
+      }
+      if (g.text == "HP Particle Settings") {
+        EXPECT_FLOAT_EQ(g.rect.w, 150 * c.scale) << at;
+        EXPECT_NEAR(g.rect.y + g.rect.h, float(c.h) - 10 * c.scale, 0.01f) << "the settings run down the window at " << at;
+      }
+    }
+    EXPECT_EQ(boxes, 3) << at;
+  }
+}
+
 TEST_F(Demo, TheFadeSliderTunesNumbersMadeAfterIt) {
   drag(slider(2), 0.1f, 10, 10);
   auto fade = templateField(&e.asset("fixture")->templates.at("HPParticle"), "HPParticleScript", "FadeSpeed");
