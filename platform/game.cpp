@@ -12,7 +12,6 @@ namespace arcade {
 Engine& engine() { return *Engine::current(); }
 void postToGameThread(Engine& e, std::function<void()> action) { e.post(std::move(action)); }
 
-float deltaTime() { return engine().deltaTime(); }
 float unscaledDeltaTime() { return engine().unscaledDeltaTime(); }
 double gameTime() { return engine().time(); }
 float timeScale() { return engine().timeScale(); }

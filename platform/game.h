@@ -17,6 +17,7 @@
 #include "platform/base/assert.h"  // ARCADE_ASSERT: programmer errors, logged in a release build
 #include "platform/base/log.h"
 #include "platform/base/rotation.h"
+#include "platform/engine/frame_step.h"
 #include "platform/engine/replay_request.h"
 #include "platform/files/safe_file.h"  // safefile::: files named by players, read without blocking
 #include "platform/input/input.h"
@@ -41,7 +42,7 @@ Engine& engine();
 void postToGameThread(Engine& e, std::function<void()> action);
 
 // Time.
-float deltaTime();
+inline float deltaTime() { return *detail::runningStep; }
 float unscaledDeltaTime();
 double gameTime();
 float timeScale();

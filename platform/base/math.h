@@ -54,7 +54,13 @@ struct Quat {
   }
   constexpr Quat inverse() const { return {-x, -y, -z, w}; }
   Quat normalized() const {
-    float l = std::sqrt(x * x + y * y + z * z + w * w);
+    // A rotation made from angles is most often of length 1 to the float: then the root is 1 and
+    // dividing by it changes no value, so the root and the four divisions (the slow part of a
+    // per-frame turn) are skipped.
+    float l2 = x * x + y * y + z * z + w * w;
+    if (l2 == 1.0f) return *this;
+    float l = std::sqrt(l2);
+    if (l == 1.0f) return *this;
     return l > 1e-9f ? Quat{x / l, y / l, z / l, w / l} : Quat{};
   }
 

@@ -1,6 +1,7 @@
 // The engine: objects, the frame and the services it owns. Scene loads, scene building, timers,
 // contact calls and button calls have their own files.
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_step.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,7 +22,7 @@ constexpr double kMaxCatchUpSeconds = 1.0 / 3;
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(options_.seed) {
   g_live.push_back(this);
-  current_ = this;
+  setCurrent(this);
   prefs_ = std::make_unique<Prefs>();
   if (!options_.settingsPath.empty()) settings_.load(options_.settingsPath);
   musicVolume_ = std::clamp(settings_.getInt("volume.music", 100), 0, 100) / 100.0f;
@@ -57,7 +58,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), rng_(optio
 Engine::~Engine() {
   // The objects' onDestroy calls run against this engine, even when another one is current.
   Engine* outer = current_;
-  current_ = this;
+  setCurrent(this);
   if (replay_) endReplay(ReplayEnd::Stopped, -1, false);  // the session's own store is the one to close
   // onDestroy may create objects; walk a copy of the roots.
   std::vector<Ref<GameObject>> roots;
@@ -70,7 +71,12 @@ Engine::~Engine() {
   objects_.clear();
   if (prefs_) prefs_->close();
   std::erase(g_live, this);
-  current_ = outer != this ? outer : g_live.empty() ? nullptr : g_live.back();
+  setCurrent(outer != this ? outer : g_live.empty() ? nullptr : g_live.back());
+}
+
+void Engine::setCurrent(Engine* e) {
+  current_ = e;
+  detail::runningStep = e ? &e->step_ : &detail::noStep;
 }
 
 void Engine::readBindings() {
@@ -253,6 +259,7 @@ void Engine::frame(double unscaledSeconds) {
   inFrame_ = true;
   unscaledDelta_ = float(unscaledSeconds);
   delta_ = float(unscaledSeconds * timeScale_);
+  step_ = delta_;
   time_ += unscaledSeconds * timeScale_;
   unscaledTime_ += unscaledSeconds;
 
@@ -280,9 +287,11 @@ void Engine::frame(double unscaledSeconds) {
     }
     fixedAccumulator_ -= fixedStep_;
     inFixed_ = true;
+    step_ = fixedStep_;
     each(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
     dispatchContacts(physics_->step(fixedStep_));
     inFixed_ = false;
+    step_ = delta_;
   }
 
   startPending();

@@ -128,14 +128,17 @@ public:
   void requestQuit() { quit_ = true; }
 
   // Time.
-  float deltaTime() const { return inFixed_ ? fixedStep_ : delta_; }
+  float deltaTime() const { return step_; }
   float unscaledDeltaTime() const { return unscaledDelta_; }
   double time() const override { return time_; }
   double unscaledTime() const override { return unscaledTime_; }
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   float fixedDeltaTime() const { return fixedStep_; }
-  void setFixedDeltaTime(float s) { fixedStep_ = s > 1e-4f ? s : 1e-4f; }
+  void setFixedDeltaTime(float s) {
+    fixedStep_ = s > 1e-4f ? s : 1e-4f;
+    if (inFixed_) step_ = fixedStep_;
+  }
 
   // Timed sequences and delayed calls (Component forwards here).
   void startRun(Component& owner, Task task, const std::string& name) override;
@@ -252,6 +255,7 @@ private:
   void endReplay(ReplayEnd why, int nextScene, bool load);
   std::unique_ptr<SessionReplay> replay_;
   static inline Engine* current_ = nullptr;  // the newest engine alive
+  static void setCurrent(Engine* e);
   ReplayResult lastReplay_;
 
   EngineOptions options_;
@@ -292,6 +296,9 @@ private:
   // The frame a timer was set in; between frames that is the frame before the next one.
   int stamp() const { return inFrame_ ? frame_ : frame_ - 1; }
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1, fixedStep_ = 0.02f;
+  // What deltaTime() answers: delta_, or fixedStep_ inside a fixed step. Kept as one value that the
+  // flat API reads without a call (see setCurrent).
+  float step_ = 0;
   double time_ = 0, unscaledTime_ = 0, fixedAccumulator_ = 0;
 
   Input input_;

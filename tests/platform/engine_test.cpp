@@ -58,6 +58,42 @@ TEST_F(EngineTest, StartComesBeforeTheFirstUpdateAndFixedStepsFollowScaledTime) 
   EXPECT_EQ(count("A:update"), 90u);
 }
 
+// Records what deltaTime() says in each phase; its first fixed step halves the step.
+class StepProbe : public Component {
+public:
+  static inline std::vector<std::pair<std::string, float>> seen;
+  void fixedUpdate() override {
+    seen.push_back({"fixed", deltaTime()});
+    if (seen.size() == 1) {
+      setFixedDeltaTime(0.01f);
+      seen.push_back({"fixed, changed", deltaTime()});
+    }
+  }
+  void update() override { seen.push_back({"update", deltaTime()}); }
+  void lateUpdate() override { seen.push_back({"late", deltaTime()}); }
+};
+ARCADE_COMPONENT(StepProbe) {}
+
+TEST_F(EngineTest, DeltaTimeIsTheFixedStepInsideFixedStepsAndTheFrameElsewhere) {
+  StepProbe::seen.clear();
+  e.addScene("s", R"({"objects": [{"name": "A", "components": [{"component": "StepProbe"}]}]})");
+  ASSERT_TRUE(e.loadNow("s"));
+  e.setTimeScale(2);
+  e.runFrames(2);  // 2 x 1/30 s of scaled time: the 0.02 s step, then 0.01 s steps
+  const float frame = 2.0f / 60;
+  const std::vector<std::pair<std::string, float>> want = {
+      {"fixed", 0.02f}, {"fixed, changed", 0.01f}, {"fixed", 0.01f}, {"update", frame}, {"late", frame},
+      {"fixed", 0.01f}, {"fixed", 0.01f},          {"fixed", 0.01f}, {"update", frame}, {"late", frame}};
+  EXPECT_EQ(StepProbe::seen, want);
+  EXPECT_FLOAT_EQ(deltaTime(), frame);  // between frames: the last frame's
+  {
+    // A newer engine answers for itself while it lives, and the older one again after it.
+    Engine newer;
+    EXPECT_EQ(deltaTime(), 0.0f);
+  }
+  EXPECT_FLOAT_EQ(deltaTime(), frame);
+}
+
 TEST_F(EngineTest, HiddenObjectsAndTheirChildrenIdleUntilShown) {
   e.addScene("s", R"({"objects": [{"name": "P", "active": false, "components": [{"component": "Probe"}],
                       "children": [{"name": "C", "components": [{"component": "Probe"}]}]}]})");
