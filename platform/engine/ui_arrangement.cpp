@@ -558,17 +558,27 @@ void Arrangement::scrollPage(float minPx) {
   for (size_t i : page) breaks.insert(breaks.end(), {rects_[i].y, rects_[i].y + rects_[i].h});
   std::sort(breaks.begin(), breaks.end());
   breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+  // Where nothing lies (the gaps between rows, what is left under the last), the page may close up
+  // instead: if that takes in all it grew by, with a quarter of the gaps to spare, the screen fits
+  // the window after all and nothing scrolls.
+  std::vector<float> by(breaks.size(), 1);
+  float grown = 0, free = std::max(0.0f, h_ - breaks.back());
+  for (size_t k = 1; k < breaks.size(); ++k) {
+    for (const Span& s : short_)
+      if (s.top <= breaks[k - 1] + 0.01f && s.bottom >= breaks[k] - 0.01f) by[k] = std::max(by[k], s.by);
+    grown += (breaks[k] - breaks[k - 1]) * (by[k] - 1);
+    const bool empty = std::none_of(page.begin(), page.end(), [&](size_t i) {
+      return rects_[i].y <= breaks[k - 1] + 0.01f && rects_[i].y + rects_[i].h >= breaks[k] - 0.01f;
+    });
+    if (empty) by[k] = 0, free += breaks[k] - breaks[k - 1];  // 0 marks a gap
+  }
+  const float closeUp = free > 0 && grown <= 0.75f * free ? 1 - grown / free : 1;
   std::vector<float> at(breaks.size(), 0);  // where each break lies on the page
   at[0] = breaks[0];
-  for (size_t k = 1; k < breaks.size(); ++k) {
-    float by = 1;
-    for (const Span& s : short_)
-      if (s.top <= breaks[k - 1] + 0.01f && s.bottom >= breaks[k] - 0.01f) by = std::max(by, s.by);
-    at[k] = at[k - 1] + (breaks[k] - breaks[k - 1]) * by;
-  }
+  for (size_t k = 1; k < breaks.size(); ++k) at[k] = at[k - 1] + (breaks[k] - breaks[k - 1]) * (by[k] > 0 ? by[k] : closeUp);
   auto map = [&](float y) {
     if (y <= breaks.front()) return y;
-    if (y >= breaks.back()) return at.back() + (y - breaks.back());
+    if (y >= breaks.back()) return at.back() + (y - breaks.back()) * closeUp;
     const size_t k = size_t(std::upper_bound(breaks.begin(), breaks.end(), y) - breaks.begin());
     return at[k - 1] + (y - breaks[k - 1]) * (at[k] - at[k - 1]) / (breaks[k] - breaks[k - 1]);
   };

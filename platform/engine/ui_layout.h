@@ -105,7 +105,7 @@ public:
   // A page taller than the window: how far it scrolls (0 when the screen fits), how far it is
   // scrolled now, and the band of the window it shows in (under the fixed top bar). The scroll is
   // kept while the page is laid out again, within its new range.
-  float scrollRange() const { return std::max(0.0f, pageBottom_ - screen_.h); }
+  float scrollRange() const { return pageBottom_ - screen_.h > 0.5f ? pageBottom_ - screen_.h : 0; }
   float scroll() const { return scroll_; }
   void scrollTo(float y);
   void scrollBy(float dy) { scrollTo(scroll_ + dy); }
