@@ -36,15 +36,22 @@ in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vColor * texture(uTexture, vUv); })";
 
-// The layer's pixels copied over the scene where its tiles lie: no filtering, the same pixel.
+// The layer's pixels copied over the scene where its tiles lie: the picture's coordinates run with the
+// window's, so each pixel's centre samples its own texel (no filtering, the same pixel). A plain
+// texture lookup costs the software renderer less per pixel than a texel fetch at the pixel's place.
 const char* const kCompositeVertex = R"(#version 330 core
 layout(location = 0) in vec2 aNdc;
-void main() { gl_Position = vec4(aNdc, 0.0, 1.0); })";
+out vec2 vUv;
+void main() {
+  vUv = aNdc * 0.5 + 0.5;
+  gl_Position = vec4(aNdc, 0.0, 1.0);
+})";
 
 const char* const kCompositeFragment = R"(#version 330 core
 uniform sampler2D uLayer;
+in vec2 vUv;
 out vec4 oColor;
-void main() { oColor = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0); })";
+void main() { oColor = texture(uLayer, vUv); })";
 
 
 // A triangle's vertices (position, texture place, colour), its texture and its clip rectangle, as one number.
@@ -126,9 +133,16 @@ bool UiLayer::resize(int fbW, int fbH) {
   if (color_) glDeleteTextures(1, &color_);
   glGenTextures(1, &color_);
   glBindTexture(GL_TEXTURE_2D, color_);
+#ifdef __EMSCRIPTEN__
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, fbW, fbH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+#else
+  // Stored in the window's own channel order: the software renderer reads it over the scene faster.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, fbW, fbH, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+#endif
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
