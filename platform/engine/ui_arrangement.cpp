@@ -523,8 +523,9 @@ const GameObject* overlayOf(const GameObject* obj) {
 // of height that a short button spans taking the factor that button needs, the gaps between
 // buttons keeping theirs. Buttons and panels stretch with the page; labels and fields keep their
 // height, centred where their middle went. As the stretch never shrinks a height and keeps the
-// order along y, what did not overlap still does not. A screen played with held steering buttons
-// never scrolls; an overlay that shows scrolls on its own, over a screen that stays put.
+// order along y, what did not overlap still does not; what reached up under the top bar moves down
+// below it. A screen played with held steering buttons never scrolls; an overlay that shows scrolls
+// on its own, over a screen that stays put.
 void Arrangement::scrollPage(float minPx) {
   pageBottom_ = h_;
   if (minPx <= 0) return;
@@ -546,7 +547,7 @@ void Arrangement::scrollPage(float minPx) {
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& it = items_[i];
     const ScreenRect& r = rects_[i];
-    if (it.ui->stretch || it.group == kFolded || overlayOf(it.obj) != overlay || !inside(r, w_, h_) || r.y < top - 0.5f) continue;
+    if (it.ui->stretch || it.group == kFolded || overlayOf(it.obj) != overlay || !inside(r, w_, h_) || r.y + r.h <= top + 0.5f) continue;
     page.push_back(i);
     if (it.button && it.solid && it.obj->activeInHierarchy() && r.h > 0 && r.h < minPx - 0.5f)
       short_.push_back({r.y, r.y + r.h, minPx / r.h});
@@ -558,11 +559,13 @@ void Arrangement::scrollPage(float minPx) {
   for (size_t i : page) breaks.insert(breaks.end(), {rects_[i].y, rects_[i].y + rects_[i].h});
   std::sort(breaks.begin(), breaks.end());
   breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+  // What reached up under the bar (a group grown about its anchor) comes down below it.
+  const float lift = std::max(0.0f, top - breaks.front());
   // Where nothing lies (the gaps between rows, what is left under the last), the page may close up
   // instead: if that takes in all it grew by, with a quarter of the gaps to spare, the screen fits
   // the window after all and nothing scrolls.
   std::vector<float> by(breaks.size(), 1);
-  float grown = 0, free = std::max(0.0f, h_ - breaks.back());
+  float grown = lift, free = std::max(0.0f, h_ - breaks.back());
   for (size_t k = 1; k < breaks.size(); ++k) {
     for (const Span& s : short_)
       if (s.top <= breaks[k - 1] + 0.01f && s.bottom >= breaks[k] - 0.01f) by[k] = std::max(by[k], s.by);
@@ -574,10 +577,10 @@ void Arrangement::scrollPage(float minPx) {
   }
   const float closeUp = free > 0 && grown <= 0.75f * free ? 1 - grown / free : 1;
   std::vector<float> at(breaks.size(), 0);  // where each break lies on the page
-  at[0] = breaks[0];
+  at[0] = breaks[0] + lift;
   for (size_t k = 1; k < breaks.size(); ++k) at[k] = at[k - 1] + (breaks[k] - breaks[k - 1]) * (by[k] > 0 ? by[k] : closeUp);
   auto map = [&](float y) {
-    if (y <= breaks.front()) return y;
+    if (y <= breaks.front()) return y + lift;
     if (y >= breaks.back()) return at.back() + (y - breaks.back()) * closeUp;
     const size_t k = size_t(std::upper_bound(breaks.begin(), breaks.end(), y) - breaks.begin());
     return at[k - 1] + (y - breaks[k - 1]) * (at[k] - at[k - 1]) / (breaks[k] - breaks[k - 1]);

@@ -121,6 +121,14 @@ bool UiLayout::scrolls(const GameObject& obj) const {
   return it != placed_.end() && it->second.scrolls;
 }
 
+ScreenRect UiLayout::reachable(const GameObject& obj) const {
+  ScreenRect r = rect(obj);
+  if (!scrolls(obj) || scrollRange() <= 0) return r;
+  const ScreenRect b = band();
+  const float top = std::max(r.y, b.y), bottom = std::min(r.y + r.h, b.y + b.h);
+  return {r.x, top, r.w, std::max(0.0f, bottom - top)};
+}
+
 void UiLayout::scrollTo(float y) { scroll_ = std::clamp(y, 0.0f, scrollRange()); }
 
 void UiLayout::scrollIntoView(const GameObject& obj) {

@@ -112,6 +112,9 @@ public:
   ScreenRect band() const { return {0, bandTop_, screen_.w, screen_.h - bandTop_}; }
   // Whether the element lies on the page that scrolls.
   bool scrolls(const GameObject& obj) const;
+  // The part of the element a pointer can reach: on the page, only what shows in the band (empty
+  // when it is scrolled out of it); elsewhere all of rect.
+  ScreenRect reachable(const GameObject& obj) const;
   // Scrolls the least that shows the element whole in the band (its top where it is taller).
   void scrollIntoView(const GameObject& obj);
   float scale(const GameObject& obj) const;

@@ -72,7 +72,7 @@ void UiPointers::layout(Engine& engine, float w, float h) {
     if (!obj->ui || !obj->activeInHierarchy() || obj->destroyed() || !underModal(*obj, modal)) continue;
     UIKind k = obj->ui->kind;
     if (k == UIKind::Button || k == UIKind::Slider || k == UIKind::InputField)
-      targets_.push_back({Target::Object, obj, "", layout_.rect(*obj)});
+      targets_.push_back({Target::Object, obj, "", layout_.reachable(*obj)});
   }
   for (const GuiItem& g : engine.guiItems()) {
     if (modal) break;
@@ -183,7 +183,7 @@ void UiPointers::scrollPage(Engine& engine) {
   if (layout_.scroll() == before) return;
   // What the page carried moves with it: the targets under the pointers and the focus ring.
   for (Target& t : targets_)
-    if (t.kind == Target::Object && t.object.get()) t.rect = layout_.rect(*t.object.get());
+    if (t.kind == Target::Object && t.object.get()) t.rect = layout_.reachable(*t.object.get());
   focus_.follow(layout_);
 }
 

@@ -16,9 +16,10 @@ namespace {
 constexpr int kRows = 10;
 constexpr float kW = 1280, kH = 720;
 
-// Ten buttons of 44 px in a column over the window's height, each logging its number.
+// Ten buttons of 44 px in a column over the window's height, each logging its number, under a top bar.
 std::string column() {
   std::string objects = R"({"name": "Log", "components": [{"component": "DebugLog"}]},
+    {"name": "Bar", "ui": {"kind": "image", "anchor": "top", "size": [1280, 50], "background": [0, 0, 0, 1], "stretch": true}},
     {"name": "Title", "ui": {"kind": "text", "anchor": "top", "offset": [0, 8], "size": [400, 30], "text": "Rows"}})";
   for (int i = 0; i < kRows; ++i)
     objects += R"(, {"name": "Row)" + std::to_string(i) + R"(", "ui": {"kind": "button", "anchor": "center", "offset": [0, )" +
@@ -96,6 +97,21 @@ TEST_F(ScrollingPage, ADragMovesThePageAndPressesNothingATapPressesWhatWasUnderT
   EXPECT_EQ(pressedAny(), 0) << "the drag began on Row1 and moved the page";
   EXPECT_NEAR(pointers.layout().scroll(), std::min(300.0f, pointers.layout().scrollRange()), 0.5f);
   EXPECT_NEAR(at(1).y, first.y - pointers.layout().scroll(), 0.5f) << "the rows move with the page";
+  EXPECT_FALSE(pointers.layout().scrolls(*e.findAny("Title"))) << "the top bar stays";
+
+  // A row scrolled up under the top bar is not there to be tapped through the bar.
+  const ScreenRect band = pointers.layout().band();
+  int under = -1;
+  for (int i = 0; i < kRows && under < 0; ++i)
+    if (at(i).y < band.y - 4 && at(i).y + at(i).h > 4) under = i;
+  ASSERT_GE(under, 0) << "a row lies under the bar";
+  const float bx = at(under).x + at(under).w / 2, by = std::max(at(under).y, 0.0f) + 2;
+  touch(InputEvent::TouchDown, bx, by);
+  frame();
+  touch(InputEvent::TouchUp, bx, by);
+  frame();
+  frame();
+  EXPECT_EQ(pressedAny(), 0) << "Row" << under << " was tapped through the bar";
 
   // A tap, now, on the row the page brought up; a finger that wavers a little still taps.
   const ScreenRect row = at(8);
