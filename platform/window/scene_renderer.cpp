@@ -631,7 +631,7 @@ void SceneRenderer::collect(Engine& engine, View& v) {
                                                                                   : Facing::Front;
     Drawn d{.obj = obj, .mesh = meshIndex(shape, pixels), .depth = depth, .seen = seen, .facing = facing,
             .pattern = obj ? obj->render->pattern : Pattern::None, .added = added, .shape = shape, .centre = p,
-            .radius = radius};
+            .size = size, .radius = radius};
     (alpha < 1 ? translucent_ : opaque_).push_back(d);
   };
   for (const auto& obj : engine.objects()) {
@@ -770,7 +770,8 @@ SceneRenderer::Placed SceneRenderer::placed(const Drawn& d) const {
     c.g = std::min(c.g, std::max(r.color.g, 0.0f));
     c.b = std::min(c.b, std::max(r.color.b, 0.0f));
   }
-  return {obj.position(), obj.rotation(), scaled(r.size, obj.lossyScale()), c, r.pattern};
+  // Its place and size were worked out when it was collected: only the turn is left to walk up to.
+  return {d.centre, obj.rotation(), d.size, c, r.pattern};
 }
 
 // Every shape's per-instance fields, opaque then translucent, uploaded once; then the opaque batches.

@@ -101,7 +101,7 @@ private:
     Pattern pattern;
     size_t added = 0;  // into added_, when obj is null
     Shape shape = Shape::Box;
-    Vec3 centre;
+    Vec3 centre, size;  // in the world
     float radius = 0;  // of the sphere around it
     bool casts = false;  // drawn into the shadow map
   };
