@@ -46,11 +46,20 @@ void UiPointers::layout(Engine& engine, float w, float h) {
   const int setDpi = engine.settings().getInt("display_dpi", 0);
   const float dpi = setDpi > 0 ? float(std::clamp(setDpi, 50, 1200)) : dpi_;
   const float pixelsPerMm = touchPixelsPerMm(w, h, dpi, touchScreen_, mode) * size;
+  const float scrolled = layout_.scroll();
   layout_.arrange(engine, {w, h, pixelsPerMm});
+  const GameObject* modal = shownModal(engine);
+  const unsigned overlay = modal ? modal->id() : 0;
   if (scene_ != engine.sceneLoadCount()) {
     // A new screen opens at the top of its page.
     scene_ = engine.sceneLoadCount();
+    overlay_ = overlay;
     layout_.scrollTo(0);
+  } else if (overlay != overlay_) {
+    // An overlay opens at the top of its own page; the screen under it keeps its place for when it closes.
+    if (!overlay_) under_ = scrolled;
+    layout_.scrollTo(overlay ? 0 : under_);
+    overlay_ = overlay;
   }
   focus_.setKeysFirst(pixelsPerMm <= 0);
   if (GameObject* cam = engine.mainCamera(); cam && cam->camera) cam->camera->lift = layout_.bottomBand();
@@ -67,7 +76,6 @@ void UiPointers::layout(Engine& engine, float w, float h) {
   }
   // Sliders and input fields take part so that a press on them does not reach a button beneath.
   // While an overlay shows, only what lies on it does.
-  const GameObject* modal = shownModal(engine);
   for (GameObject* obj : engine.objectsWithUi()) {
     if (!obj->ui || !obj->activeInHierarchy() || obj->destroyed() || !underModal(*obj, modal)) continue;
     UIKind k = obj->ui->kind;

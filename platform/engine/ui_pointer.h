@@ -75,6 +75,8 @@ private:
   bool touchScreen_ = false;
   float dpi_ = 0;
   std::uint64_t scene_ = ~std::uint64_t(0);  // the scene load the page's scroll belongs to
+  unsigned overlay_ = 0;                      // the id of the overlay shown, 0 for none
+  float under_ = 0;                           // the scroll of the screen under the overlay
   UiLayout layout_;
   UiFocus focus_;
 };

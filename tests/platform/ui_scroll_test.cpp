@@ -21,6 +21,10 @@ std::string column() {
   std::string objects = R"({"name": "Log", "components": [{"component": "DebugLog"}]},
     {"name": "Bar", "ui": {"kind": "image", "anchor": "top", "size": [1280, 50], "background": [0, 0, 0, 1], "stretch": true}},
     {"name": "Title", "ui": {"kind": "text", "anchor": "top", "offset": [0, 8], "size": [400, 30], "text": "Rows"}})";
+  // An overlay (made one in SetUp, as the options screen does) with a button of its own, closed at the start.
+  objects += R"(, {"name": "Overlay", "active": false, "ui": {"kind": "image", "anchor": "center", "size": [600, 400],
+    "background": [0, 0, 0, 1]}, "children": [{"name": "Close", "ui": {"kind": "button", "anchor": "center",
+    "size": [200, 40], "text": "Close", "onClick": {"object": "Log", "component": "DebugLog", "method": "value", "arg": 99}}}]})";
   for (int i = 0; i < kRows; ++i)
     objects += R"(, {"name": "Row)" + std::to_string(i) + R"(", "ui": {"kind": "button", "anchor": "center", "offset": [0, )" +
                std::to_string(-243 + 54 * i) + R"(], "size": [300, 44], "text": "Row", "onClick": {"object": "Log",
@@ -33,6 +37,7 @@ protected:
   void SetUp() override {
     test::EngineFixture::SetUp();
     loadObjects(column());
+    e.findAny("Overlay")->ui->modal = true;
   }
   void frame() {
     e.runFrames(1);
@@ -128,6 +133,24 @@ TEST_F(ScrollingPage, ADragMovesThePageAndPressesNothingATapPressesWhatWasUnderT
   EXPECT_EQ(pressed(8), 1);
   EXPECT_EQ(pressedAny(), 1);
   EXPECT_FLOAT_EQ(pointers.layout().scroll(), scrolled) << "a tap does not move the page";
+}
+
+TEST_F(ScrollingPage, AnOverlayOpensAtItsOwnTopAndTheScreenUnderItKeepsItsPlace) {
+  e.settings().set("touch_layout", "on");
+  frame();
+  const UiLayout& layout = pointers.layout();
+  e.input().push({InputEvent::MouseWheel, Key::A, 0, 0, -2, {}});
+  frame();
+  const float scrolled = layout.scroll();
+  ASSERT_GT(scrolled, 0);
+  e.findAny("Overlay")->setActive(true);
+  frame();
+  EXPECT_EQ(layout.scroll(), 0) << "the overlay opens at its top";
+  EXPECT_FALSE(layout.scrolls(*e.findAny("Row3"))) << "the screen under the overlay stays put";
+  e.findAny("Overlay")->setActive(false);
+  frame();
+  EXPECT_FLOAT_EQ(layout.scroll(), scrolled) << "closed, the screen is where it was";
+  EXPECT_TRUE(layout.scrolls(*e.findAny("Row3")));
 }
 
 TEST_F(ScrollingPage, TheWheelAndTheFocusKeysBringRowsIntoView) {
