@@ -297,6 +297,52 @@ TEST_P(PhoneTargets, ButtonsTakeAFinger) {
   }
 }
 
+// Where a screen scrolls on a phone, Tab walks the focus over every button it shows, and each one it
+// rests on lies whole in the band the page scrolls in.
+TEST_P(PhoneTargets, TheFocusBringsEveryButtonOfAScrollingScreenIntoView) {
+  const WindowSize size = GetParam();
+  const float w = float(size.w), h = float(size.h);
+  int scrolling = 0;
+  for (const std::string& scene : buildList()) {
+    Engine e(onScreen(size));
+    if (size.dpi > 0) e.settings().set("display_dpi", std::to_string(int(size.dpi)));
+    ASSERT_TRUE(e.loadBuildList() && e.loadNow(scene)) << scene;
+    UiPointers pointers;
+    pointers.setTouchScreen(size.touch);
+    auto frame = [&] {
+      e.runFrames(1);
+      pointers.route(e, w, h);
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    if (pointers.layout().scrollRange() <= 0) continue;
+    ++scrolling;
+    const size_t targets = pointers.focus().targets().size();
+    const size_t buttons = size_t(std::count_if(pointers.focus().targets().begin(), pointers.focus().targets().end(),
+                                                [](const UiFocus::Target& t) { return t.object.get() != nullptr; }));
+    std::set<const GameObject*> seen;
+    for (size_t i = 0; i <= targets; ++i) {
+      e.input().push(InputEvent::keyDown(Key::Tab));
+      frame();
+      e.input().push(InputEvent::keyUp(Key::Tab));
+      frame();
+      const UiFocus::Target* t = pointers.focus().focused();
+      if (!t || !t->object.get()) continue;
+      const GameObject& obj = *t->object.get();
+      seen.insert(&obj);
+      const ScreenRect r = pointers.layout().rect(obj), band = pointers.layout().band();
+      if (pointers.layout().scrolls(obj)) {
+        EXPECT_TRUE(r.y >= band.y - 0.5f && r.y + r.h <= band.y + band.h + 0.5f)
+            << obj.name << " on " << scene << " at " << sizeName(size) << " is focused out of view";
+      }
+    }
+    EXPECT_EQ(seen.size(), buttons) << scene << " at " << sizeName(size) << ": Tab reaches every button";
+  }
+  // The dense phone and the landscape touch screen have screens that scroll.
+  if ((size.dpi >= 400 && size.w == 720) || size.touch) {
+    EXPECT_GT(scrolling, 0);
+  }
+}
+
 // On an upright window the text of every screen is at least as large as on the window turned: a
 // phone held upright reads as well as held across.
 class UprightText : public ::testing::TestWithParam<WindowSize> {};
