@@ -157,9 +157,7 @@ void UiPointers::route(Engine& engine, float w, float h) {
     if (it == held_.end()) continue;
     it->second.x = p.x;
     it->second.y = p.y;
-    if (Held& held = it->second; layout_.scrollRange() > 0 && held.target.kind != Target::GuiSlider &&
-                                 !(held.target.kind == Target::Object && held.target.object && held.target.object->ui &&
-                                   !held.target.object->ui->onDown.empty())) {
+    if (Held& held = it->second; layout_.scrollRange() > 0 && dragsPage(held.target)) {
       // Past a few millimetres up or down, the pointer holds the page rather than what it went down on.
       const float slack = std::max(8.0f, 3 * layout_.screen().pixelsPerMm);
       if (!held.drags && std::abs(p.y - held.startY) > slack) held.drags = true;
@@ -178,6 +176,14 @@ void UiPointers::route(Engine& engine, float w, float h) {
   const bool pointerUsed = std::any_of(now.begin(), now.end(), [](const Pointer& p) { return p.began; });
   focus_.route(engine, layout_, pointerUsed);
   scrollPage(engine);
+}
+
+// A pointer pressed on a slider moves the slider, and one on a held button holds it; anything else
+// (a button, a field, free space) drags the page when it moves up or down.
+bool UiPointers::dragsPage(const Target& t) {
+  if (t.kind == Target::GuiSlider) return false;
+  const GameObject* obj = t.kind == Target::Object ? t.object.get() : nullptr;
+  return !obj || !obj->ui || (obj->ui->kind != UIKind::Slider && obj->ui->onDown.empty());
 }
 
 void UiPointers::scrollPage(Engine& engine) {

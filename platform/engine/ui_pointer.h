@@ -67,6 +67,7 @@ private:
   bool heldByOther(int key, const Target& t) const;
   void lifted(Engine& engine, int key, const Held& held, float x, float y);
   void scrollPage(Engine& engine);
+  static bool dragsPage(const Target& t);
 
   std::vector<Target> targets_;  // bottom to top
   std::map<int, Held> held_;     // pointers pressed on something: -1 the mouse, else the touch id

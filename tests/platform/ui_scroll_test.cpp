@@ -21,6 +21,8 @@ std::string column() {
   std::string objects = R"({"name": "Log", "components": [{"component": "DebugLog"}]},
     {"name": "Bar", "ui": {"kind": "image", "anchor": "top", "size": [1280, 50], "background": [0, 0, 0, 1], "stretch": true}},
     {"name": "Title", "ui": {"kind": "text", "anchor": "top", "offset": [0, 8], "size": [400, 30], "text": "Rows"}})";
+  // A slider beside the column.
+  objects += R"(, {"name": "Volume", "ui": {"kind": "slider", "anchor": "center", "offset": [450, 0], "size": [200, 30]}})";
   // An overlay (made one in SetUp, as the options screen does) with a button of its own, closed at the start.
   objects += R"(, {"name": "Overlay", "active": false, "ui": {"kind": "image", "anchor": "center", "size": [600, 400],
     "background": [0, 0, 0, 1]}, "children": [{"name": "Close", "ui": {"kind": "button", "anchor": "center",
@@ -133,6 +135,18 @@ TEST_F(ScrollingPage, ADragMovesThePageAndPressesNothingATapPressesWhatWasUnderT
   EXPECT_EQ(pressed(8), 1);
   EXPECT_EQ(pressedAny(), 1);
   EXPECT_FLOAT_EQ(pointers.layout().scroll(), scrolled) << "a tap does not move the page";
+
+  // A finger on the slider moves the slider, not the page, however it wavers.
+  const ScreenRect volume = pointers.layout().reachable(*e.findAny("Volume"));
+  ASSERT_GT(volume.h, 0) << "the slider shows";
+  const float vx = volume.x + 10, vy = volume.y + volume.h / 2;
+  touch(InputEvent::TouchDown, vx, vy);
+  frame();
+  touch(InputEvent::TouchMove, vx + 60, vy + 80);
+  frame();
+  touch(InputEvent::TouchUp, vx + 60, vy + 80);
+  frame();
+  EXPECT_FLOAT_EQ(pointers.layout().scroll(), scrolled);
 }
 
 TEST_F(ScrollingPage, AnOverlayOpensAtItsOwnTopAndTheScreenUnderItKeepsItsPlace) {
