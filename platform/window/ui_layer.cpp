@@ -216,6 +216,26 @@ std::vector<UiLayer::Span> UiLayer::spans(const std::vector<uint8_t>& marks, int
   return out;
 }
 
+static_assert(sizeof(ImDrawIdx) == sizeof(unsigned short), "the layer draws ImGui's 16-bit indices");
+
+void UiLayer::pickTriangles(const ImDrawData& data, const ImDrawList& list, const ImDrawCmd& cmd, int x0, int y0, int x1,
+                            int y1, std::vector<unsigned short>& out) {
+  const ImVec2 off = data.DisplayPos, scale = data.FramebufferScale;
+  // A pixel is drawn when its centre lies inside: a triangle whose bounds stay clear of the
+  // rectangle's pixel centres leaves it untouched.
+  const float left = float(x0) + 0.5f, top = float(y0) + 0.5f, right = float(x1) - 0.5f, bottom = float(y1) - 0.5f;
+  for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+    for (unsigned k = 0; k < 3; ++k) {
+      const ImDrawVert& v = list.VtxBuffer[int(cmd.VtxOffset + list.IdxBuffer[int(cmd.IdxOffset + i + k)])];
+      const float x = (v.pos.x - off.x) * scale.x, y = (v.pos.y - off.y) * scale.y;
+      lo[0] = std::min(lo[0], x), lo[1] = std::min(lo[1], y), hi[0] = std::max(hi[0], x), hi[1] = std::max(hi[1], y);
+    }
+    if (hi[0] < left || lo[0] > right || hi[1] < top || lo[1] > bottom) continue;
+    for (unsigned k = 0; k < 3; ++k) out.push_back(list.IdxBuffer[int(cmd.IdxOffset + i + k)]);
+  }
+}
+
 bool UiLayer::draw(const ImDrawData& data, int fbW, int fbH) {
   draws_ = 0;
   triangles_ = 0;
@@ -282,11 +302,10 @@ void UiLayer::redraw(const ImDrawData& data, const std::vector<Span>& dirty) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   for (int n = 0; n < data.CmdListsCount; ++n) {
     const ImDrawList& list = *data.CmdLists[n];
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.VtxBuffer.Size) * GLsizeiptr(sizeof(ImDrawVert)), list.VtxBuffer.Data, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.IdxBuffer.Size) * GLsizeiptr(sizeof(ImDrawIdx)), list.IdxBuffer.Data, GL_STREAM_DRAW);
+    picked_.clear();
+    picks_.clear();
     for (const Span& s : dirty) {
       int x0, y0, x1, y1;
       pixels(s, x0, y0, x1, y1);
@@ -296,17 +315,28 @@ void UiLayer::redraw(const ImDrawData& data, const std::vector<Span>& dirty) {
         const int cx0 = std::max(x0, int(clip[0])), cy0 = std::max(y0, int(clip[1]));
         const int cx1 = std::min(x1, int(std::ceil(clip[2]))), cy1 = std::min(y1, int(std::ceil(clip[3])));
         if (cx1 <= cx0 || cy1 <= cy0) continue;
-        glScissor(cx0, height_ - cy1, cx1 - cx0, cy1 - cy0);
-        glBindTexture(GL_TEXTURE_2D, GLuint(reinterpret_cast<uintptr_t>(cmd.TextureId)));
-        void* first = reinterpret_cast<void*>(size_t(cmd.IdxOffset) * sizeof(ImDrawIdx));
-#ifdef __EMSCRIPTEN__
-        glDrawElements(GL_TRIANGLES, GLsizei(cmd.ElemCount), indexType, first);  // no vertex offsets in WebGL 2
-#else
-        glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(cmd.ElemCount), indexType, first, GLint(cmd.VtxOffset));
-#endif
-        ++draws_;
-        triangles_ += long(cmd.ElemCount / 3);
+        const size_t first = picked_.size();
+        pickTriangles(data, list, cmd, cx0, cy0, cx1, cy1, picked_);
+        if (picked_.size() == first) continue;
+        picks_.push_back({{cx0, height_ - cy1, cx1 - cx0, cy1 - cy0}, unsigned(reinterpret_cast<uintptr_t>(cmd.TextureId)),
+                          first, int(picked_.size() - first), int(cmd.VtxOffset)});
       }
+    }
+    if (picks_.empty()) continue;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.VtxBuffer.Size) * GLsizeiptr(sizeof(ImDrawVert)), list.VtxBuffer.Data, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(picked_.size() * sizeof(ImDrawIdx)), picked_.data(), GL_STREAM_DRAW);
+    for (const Pick& p : picks_) {
+      glScissor(p.scissor[0], p.scissor[1], p.scissor[2], p.scissor[3]);
+      glBindTexture(GL_TEXTURE_2D, p.texture);
+      void* first = reinterpret_cast<void*>(p.first * sizeof(ImDrawIdx));
+#ifdef __EMSCRIPTEN__
+      (void)p.vertexOffset;  // no vertex offsets in WebGL 2
+      glDrawElements(GL_TRIANGLES, p.count, GL_UNSIGNED_SHORT, first);
+#else
+      glDrawElementsBaseVertex(GL_TRIANGLES, p.count, GL_UNSIGNED_SHORT, first, p.vertexOffset);
+#endif
+      ++draws_;
+      triangles_ += long(p.count / 3);
     }
   }
   glDisable(GL_SCISSOR_TEST);

@@ -9,6 +9,8 @@
 #include <vector>
 
 struct ImDrawData;
+struct ImDrawList;
+struct ImDrawCmd;
 
 namespace arcade {
 
@@ -40,6 +42,11 @@ public:
   // The tiles set in `marks` (columns x rows, row by row) as few rectangles: runs along each row,
   // joined with the run of the row above when they start and end in the same columns.
   static std::vector<Span> spans(const std::vector<uint8_t>& marks, int columns, int rows);
+  // The indices of the command's triangles that can reach into the framebuffer pixels from (x0, y0)
+  // to (x1, y1), rows counted from the top, appended to `out` in drawing order: a tile drawn again
+  // sets up only the triangles over it, not every triangle of a panel or a page of text.
+  static void pickTriangles(const ImDrawData& data, const ImDrawList& list, const ImDrawCmd& cmd, int x0, int y0,
+                            int x1, int y1, std::vector<unsigned short>& out);
 
 private:
   bool resize(int fbW, int fbH);
@@ -55,6 +62,16 @@ private:
   std::vector<uint64_t> hashes_, drawn_;  // this frame's sum per tile; the sum the picture holds
   std::vector<uint8_t> marks_;
   std::vector<float> quads_;
+  // One list's chosen triangles and the draws that take them.
+  struct Pick {
+    int scissor[4];  // x, y from the bottom, width, height
+    unsigned texture;
+    size_t first;  // into picked_
+    int count;
+    int vertexOffset;
+  };
+  std::vector<unsigned short> picked_;
+  std::vector<Pick> picks_;
   int draws_ = 0, redrawn_ = 0;
   long triangles_ = 0;
 };
