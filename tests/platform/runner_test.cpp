@@ -141,7 +141,8 @@ TEST_F(RunnerTest, BadOptionsGetOneLineAndExitCodeTwo) {
 
 TEST(InputScript, RecordedLinesReadBack) {
   std::vector<InputEvent> events = {{InputEvent::KeyDown, Key::LeftShift, 0, 0, 0, ""}, {InputEvent::TouchDown, Key::A, 3, 10.5f, 20, ""},
-                                    {InputEvent::MouseUp, Key::A, 0, 4, 5, ""}, {InputEvent::TouchUp, Key::A, 3, 0, 0, ""}};
+                                    {InputEvent::MouseUp, Key::A, 0, 4, 5, ""}, {InputEvent::TouchUp, Key::A, 3, 0, 0, ""},
+                                    {InputEvent::MouseWheel, Key::A, 0, 0, -2, ""}};
   std::string text;
   for (size_t i = 0; i < events.size(); ++i) text += scriptLine(int(i), events[i]) + "\n";
   std::string error;
@@ -152,6 +153,8 @@ TEST(InputScript, RecordedLinesReadBack) {
   EXPECT_EQ(s->events[1].input.id, 3);
   EXPECT_FLOAT_EQ(s->events[1].input.x, 10.5f);
   EXPECT_EQ(s->events[2].input.kind, InputEvent::MouseUp);
+  EXPECT_EQ(s->events[4].input.kind, InputEvent::MouseWheel);
+  EXPECT_FLOAT_EQ(s->events[4].input.y, -2);
 }
 
 }  // namespace
