@@ -187,13 +187,19 @@ bool UiPointers::dragsPage(const Target& t) {
 }
 
 void UiPointers::scrollPage(Engine& engine) {
-  if (layout_.scrollRange() <= 0) return;
+  if (layout_.scrollRange() <= 0) {
+    shownFocus_ = nullptr;
+    return;
+  }
   const float before = layout_.scroll();
   // A notch of the wheel moves the page by about a finger-sized row.
   if (const float notches = engine.input().mouseWheel().y; notches != 0)
     layout_.scrollBy(-notches * std::max(layout_.screen().minTouchPixels(), 48 * uiScale(layout_.screen().w, layout_.screen().h)));
-  // The focus keys bring the focused button into the band.
-  if (const UiFocus::Target* t = focus_.focused(); t && t->object.get()) layout_.scrollIntoView(*t->object.get());
+  // The focus keys bring the button they move to into the band (the wheel may take it out again).
+  const UiFocus::Target* t = focus_.focused();
+  GameObject* focused = t ? t->object.get() : nullptr;
+  if (focused && focused != shownFocus_.get()) layout_.scrollIntoView(*focused);
+  shownFocus_ = focused;
   if (layout_.scroll() == before) return;
   // What the page carried moves with it: the targets under the pointers and the focus ring.
   for (Target& t : targets_)

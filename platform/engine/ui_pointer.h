@@ -78,6 +78,7 @@ private:
   std::uint64_t scene_ = ~std::uint64_t(0);  // the scene load the page's scroll belongs to
   unsigned overlay_ = 0;                      // the id of the overlay shown, 0 for none
   float under_ = 0;                           // the scroll of the screen under the overlay
+  Ref<GameObject> shownFocus_;                // the focused button last brought into view
   UiLayout layout_;
   UiFocus focus_;
 };

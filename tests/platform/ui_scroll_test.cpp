@@ -192,6 +192,13 @@ TEST_F(ScrollingPage, TheWheelAndTheFocusKeysBringRowsIntoView) {
   }
   EXPECT_EQ(pointers.focus().focused()->object.get(), e.findAny("Row9"));
   EXPECT_NEAR(layout.scroll(), layout.scrollRange(), 0.1f * kH) << "the page went down to its end";
+  // The wheel still moves the page while the ring rests where it is.
+  const float down = layout.scroll();
+  e.input().push({InputEvent::MouseWheel, Key::A, 0, 0, 1, {}});
+  frame();
+  frame();
+  EXPECT_LT(layout.scroll(), down);
+  EXPECT_EQ(pointers.focus().focused()->object.get(), e.findAny("Row9"));
 }
 
 }  // namespace
