@@ -586,6 +586,7 @@ bool SceneRenderer::beginFrame(Engine& engine, int width, int height, View& v) {
     jitter.m[13] = dy;
     view = jitter * view;
     v.nearReach = std::abs(dx) + std::abs(dy);
+    v.shaken = true;
   }
   v.viewProj = v.proj * view;
   // Pixels across half the window per unit of height at unit depth (at any depth for an orthographic view).
@@ -852,11 +853,49 @@ void SceneRenderer::opaquePass(Engine& engine, const View& v) {
   glFrontFace(GL_CCW);
 }
 
+// The opaque boxes in view large enough to hide a whole cell of the sky's grid (a ground, a road, a
+// wall), each in its own axes: `toLocal` turns a world direction into them.
+void SceneRenderer::gatherCovers(const View& v) {
+  covers_.clear();
+  if (v.shaken) return;  // the shake moves the picture away from the rays the cells are tested with
+  const float cell = float(v.width) / float(kSkyColumns) / 2;
+  for (const Drawn& d : opaque_) {
+    if (!d.seen || d.shape != Shape::Box) continue;
+    const Placed p = placed(d);
+    const Vec3 half{0.5f * std::abs(p.size.x), 0.5f * std::abs(p.size.y), 0.5f * std::abs(p.size.z)};
+    if (std::min({half.x, half.y, half.z}) < 1e-4f) continue;
+    const float radius = half.length();
+    if (d.depth > radius && radius * v.pixelsPerUnit < cell * d.depth) continue;
+    covers_.push_back({p.position, p.rotation.inverse(), half});
+  }
+}
+
+// Whether the view's ray through a point of the window meets one of the boxes between the near and
+// the far plane (a little short of it): there a box's side, near or far, is drawn in that pixel.
+bool SceneRenderer::Cover::meets(Vec3 eye, Vec3 dir, float from, float to) const {
+  const Vec3 o = toLocal.rotate(eye - centre), d = toLocal.rotate(dir);
+  const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, hs[3] = {half.x, half.y, half.z};
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(ds[i]) < 1e-9f) {
+      if (std::abs(os[i]) > hs[i]) return false;
+      continue;
+    }
+    float t0 = (-hs[i] - os[i]) / ds[i], t1 = (hs[i] - os[i]) / ds[i];
+    if (t0 > t1) std::swap(t0, t1);
+    from = std::max(from, t0);
+    to = std::min(to, t1);
+  }
+  return from < to;
+}
+
 // A grid over the whole window at the far plane, each corner coloured by the height of its view
 // direction: from a pale horizon up to a deeper zenith, and below it the haze of far ground. The depth
-// test leaves it only the pixels no shape covered. Only a perspective camera that asks has a sky.
+// test leaves it only the pixels no shape covered, but a software renderer still tests each pixel of
+// it: a cell left to the clear (the haze) or one that a single opaque box hides whole is not drawn.
+// Only a perspective camera that asks has a sky.
 void SceneRenderer::skyPass(const View& v) {
   if (!hasSky(v.cam)) return;
+  gatherCovers(v);
   const SkyColors sky = skyColors(v.background);
   // The height of a corner's view direction: down past kHazeBelow it is the ground's haze, which the
   // frame was cleared to, so a cell whose corners all look that far down is left to the clear.
@@ -868,18 +907,46 @@ void SceneRenderer::skyPass(const View& v) {
     return e >= 0 ? lerp3(sky.horizon, sky.zenith, std::sqrt(std::min(e * 1.6f, 1.0f)))
                   : lerp3(sky.horizon, sky.ground, std::min(-e / kHazeBelow, 1.0f));
   };
-  constexpr int kRows = 32, kColumns = 4;
+  constexpr int kRows = kSkyRows, kColumns = kSkyColumns;
   std::array<float, (kRows + 1) * (kColumns + 1)> at;
   auto ndc = [](int i, int n) { return -1 + 2.0f * float(i) / float(n); };
   for (int r = 0; r <= kRows; ++r)
     for (int c = 0; c <= kColumns; ++c) at[size_t(r * (kColumns + 1) + c)] = height(ndc(c, kColumns), ndc(r, kRows));
+  // Which boxes each corner's ray meets, tested a pixel and a half around the corner so that a cell
+  // counts as hidden only where its pixels' rays meet the box with room to spare.
+  const Camera lens = v.cam->camera ? *v.cam->camera : Camera{};
+  const size_t boxes = std::min(covers_.size(), size_t(64));
+  std::array<uint64_t, (kRows + 1) * (kColumns + 1)> meets{};
+  for (int r = 0; r <= kRows && boxes > 0; ++r)
+    for (int c = 0; c <= kColumns; ++c) {
+      uint64_t all = boxes == 64 ? ~uint64_t(0) : (uint64_t(1) << boxes) - 1;
+      for (float dx : {-1.5f, 1.5f})
+        for (float dy : {-1.5f, 1.5f}) {
+          const Vec2 pixel{(ndc(c, kColumns) + 1) * 0.5f * float(v.width) + dx, (ndc(r, kRows) + 1) * 0.5f * float(v.height) + dy};
+          const Vec3 dir = screenRay(*v.cam, pixel, v.width, v.height).direction.normalized();
+          const float ahead = dot(dir, v.camForward);
+          if (ahead <= 0) {
+            all = 0;
+            continue;
+          }
+          uint64_t hit = 0;
+          for (size_t b = 0; b < boxes; ++b)
+            if (covers_[b].meets(v.camPos, dir, lens.nearPlane / ahead, 0.99f * lens.farPlane / ahead)) hit |= uint64_t(1) << b;
+          all &= hit;
+        }
+      meets[size_t(r * (kColumns + 1) + c)] = all;
+    }
   overlayData_.clear();
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c) {
       const int corners[6][2] = {{c, r}, {c + 1, r}, {c + 1, r + 1}, {c, r}, {c + 1, r + 1}, {c, r + 1}};
       bool haze = true;
-      for (auto& k : corners) haze = haze && at[size_t(k[1] * (kColumns + 1) + k[0])] <= -kHazeBelow;
-      if (haze) continue;
+      uint64_t hidden = ~uint64_t(0);
+      for (auto& k : corners) {
+        haze = haze && at[size_t(k[1] * (kColumns + 1) + k[0])] <= -kHazeBelow;
+        hidden &= meets[size_t(k[1] * (kColumns + 1) + k[0])];
+      }
+      if (haze || hidden) continue;
       for (auto& k : corners) {
         const Color col = shade(at[size_t(k[1] * (kColumns + 1) + k[0])]);
         overlayData_.insert(overlayData_.end(), {ndc(k[0], kColumns), ndc(k[1], kRows), col.r * v.fade, col.g * v.fade, col.b * v.fade, 1.0f});

@@ -70,6 +70,7 @@ private:
     // shift of the view): a shape's back shows through its front only within that reach.
     float nearReach = 0;
     float fade = 1;  // every colour's share while the scene fades in from dark
+    bool shaken = false;  // the picture is moved by a shake this frame
     const GameObject* sun = nullptr;
     bool wantShadows = false, shadowed = false;
     Color background;
@@ -115,6 +116,15 @@ private:
     size_t firstCaster;  // the casters follow the shapes in view that cast nothing
   };
   void drawBatch(size_t mesh, bool depthPass, size_t first, int count);
+  // An opaque box the sky's cells are tested against.
+  struct Cover {
+    Vec3 centre;
+    Quat toLocal;
+    Vec3 half;
+    bool meets(Vec3 eye, Vec3 dir, float from, float to) const;
+  };
+  static constexpr int kSkyRows = 32, kSkyColumns = 4;
+  void gatherCovers(const View& v);
   bool beginFrame(Engine& engine, int width, int height, View& v);
   void collect(Engine& engine, View& v);
   void chooseCasters(const View& v);
@@ -157,6 +167,7 @@ private:
   unsigned particleVao_ = 0, particleVbo_ = 0;
   std::vector<float> particleData_;
   std::vector<Drawn> opaque_, translucent_;
+  std::vector<Cover> covers_;
   std::vector<Instance> instances_;
   std::vector<Batch> batches_;
   int draws_ = 0;

@@ -429,6 +429,23 @@ TEST_F(WindowTest, SkyDeepensUpwardsAndADrawnModelShadowsTheFloor) {
       << under.r << " " << under.g << " " << under.b << " beside " << beside.r << " " << beside.g << " " << beside.b;
 }
 
+// The sky is not drawn where a box hides it whole, but every pixel the box leaves open gets the sky,
+// up to the box's edge, never the haze the frame is cleared to.
+TEST_F(WindowTest, TheSkyFillsEveryPixelBesideABoxThatHidesPartOfIt) {
+  Outcome r = window("--scene wall --frames 2 --screenshot " + (dir / "wall.png").string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  Picture p = picture("wall.png");
+  ASSERT_EQ(p.w, kW);
+  auto sky = [](Rgb c) { return c.b > 200 && c.b > c.r + 40; };
+  for (int y : {20, kH / 4, kH / 2 - 10}) {  // above the horizon
+    EXPECT_TRUE(red(p.at(kW / 4, y))) << y;
+    for (int x : {kW / 2 - 7, kW / 2 + 20, kW - 20}) {
+      const Rgb c = p.at(x, y);
+      EXPECT_TRUE(sky(c)) << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
+    }
+  }
+}
+
 // A scene loaded after the first fades in from dark: the sky, the shapes and the haze of far ground
 // under the horizon (where the frame is only cleared) all darken by one share, which grows back to
 // the full picture within a quarter second.
