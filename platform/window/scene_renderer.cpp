@@ -17,6 +17,7 @@
 #include "platform/window/gl.h"
 #include "platform/window/gl_program.h"
 #include "platform/window/meshes.h"
+#include "platform/window/shadow_reach.h"
 
 namespace arcade {
 
@@ -632,7 +633,7 @@ void SceneRenderer::collect(Engine& engine, View& v) {
                                                                                   : Facing::Front;
     Drawn d{.obj = obj, .mesh = meshIndex(shape, pixels), .depth = depth, .seen = seen, .facing = facing,
             .pattern = obj ? obj->render->pattern : Pattern::None, .added = added, .shape = shape, .centre = p,
-            .size = size, .radius = radius};
+            .size = size, .rotation = q, .radius = radius};
     (alpha < 1 ? translucent_ : opaque_).push_back(d);
   };
   for (const auto& obj : engine.objects()) {
@@ -691,7 +692,24 @@ void SceneRenderer::chooseCasters(const View& v) {
       inside = std::abs(m[r] * c.x + m[4 + r] * c.y + m[8 + r] * c.z + m[12 + r]) <= 1 + d.radius * per[r];
     d.casts = inside;
   }
+  leaveOutShadeless(v, 4 / (per[0] * per[1]));
   std::erase_if(opaque_, [](const Drawn& d) { return !d.seen && !d.casts; });
+}
+
+// A caster whose shadow would cover a good share of the map (a floor, a wall) but can fall on nothing
+// drawn is left out of it: the map's pixels it would fill every frame shade nothing. A shape never
+// needs its own shadow: its meshes are convex, so only its sides turned from the light could lie in
+// it, and those the light does not reach anyway.
+void SceneRenderer::leaveOutShadeless(const View& v, float mapArea) {
+  constexpr float kLargeShare = 1.0f / 16;
+  const Vec3 toLight = -v.sun->forward();
+  auto box = [](const Drawn& d) { return ShapeBox{d.centre, d.rotation, d.size}; };
+  for (Drawn& c : opaque_) {
+    if (!c.casts || shadowArea(box(c), toLight) < mapArea * kLargeShare) continue;
+    auto shades = [&](const Drawn& r) { return &r != &c && r.seen && shadowMayReach(box(c), box(r), toLight); };
+    c.casts = std::any_of(opaque_.begin(), opaque_.end(), shades) ||
+              std::any_of(translucent_.begin(), translucent_.end(), shades);
+  }
 }
 
 // Without a light that casts, each drawn model (an object's child named "Model") gets a round soft
@@ -771,8 +789,7 @@ SceneRenderer::Placed SceneRenderer::placed(const Drawn& d) const {
     c.g = std::min(c.g, std::max(r.color.g, 0.0f));
     c.b = std::min(c.b, std::max(r.color.b, 0.0f));
   }
-  // Its place and size were worked out when it was collected: only the turn is left to walk up to.
-  return {d.centre, obj.rotation(), d.size, c, r.pattern};
+  return {d.centre, d.rotation, d.size, c, r.pattern};  // placed as it was collected
 }
 
 // Every shape's per-instance fields, opaque then translucent, uploaded once; then the opaque batches.

@@ -103,6 +103,7 @@ private:
     size_t added = 0;  // into added_, when obj is null
     Shape shape = Shape::Box;
     Vec3 centre, size;  // in the world
+    Quat rotation;
     float radius = 0;  // of the sphere around it
     bool casts = false;  // drawn into the shadow map
   };
@@ -128,6 +129,7 @@ private:
   bool beginFrame(Engine& engine, int width, int height, View& v);
   void collect(Engine& engine, View& v);
   void chooseCasters(const View& v);
+  void leaveOutShadeless(const View& v, float mapArea);
   void addModelShadows(Engine& engine, const View& v);
   void landed(Engine& engine, const GameObject& owner, float height, Vec3 ground, float width);
   void addDust(Engine& engine);
