@@ -833,11 +833,34 @@ void SceneRenderer::upload(const View& v) {
   std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
 }
 
+// The light sees every closed shape from outside, so the map takes only the sides that face it, as
+// the view does (a ground box's underside, as large in the map as its top, is never filled); the map
+// clamps what lies nearer to the light than its box instead of cutting it off, so a caster reaching
+// out of the box keeps its near side. WebGL 2 cannot clamp: there both sides are drawn.
 void SceneRenderer::shadowPass(const View& v) {
   if (!v.shadowed) return;
   shadows_.begin();
-  for (const Batch& b : batches_) drawBatch(b.mesh, true, b.firstCaster, b.casters);
+  glCullFace(GL_BACK);
+  for (const Batch& b : batches_) {
+#ifndef __EMSCRIPTEN__
+    cullFor(b.facing);
+#endif
+    drawBatch(b.mesh, true, b.firstCaster, b.casters);
+  }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   shadows_.end(v.width, v.height);
+}
+
+// Which sides of a batch's shapes are set up: a closed mesh's far side hides behind its near side.
+// The view turns the world's left-handed winding around, and a mirrored shape turns it back.
+void SceneRenderer::cullFor(Facing facing) {
+  if (facing == Facing::Both) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+    glFrontFace(facing == Facing::Mirrored ? GL_CCW : GL_CW);
+  }
 }
 
 void SceneRenderer::opaquePass(Engine& engine, const View& v) {
@@ -846,8 +869,7 @@ void SceneRenderer::opaquePass(Engine& engine, const View& v) {
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
   }
   // The closed meshes' far sides are hidden behind their near sides, so an opaque one need not set
-  // them up at all (the software renderer's setup is per triangle). The view turns the world's
-  // left-handed winding around, and a mirrored shape turns it back.
+  // them up at all (the software renderer's setup is per triangle).
   glDisable(GL_BLEND);
   glCullFace(GL_BACK);
   Pattern current = Pattern::None;
@@ -858,12 +880,7 @@ void SceneRenderer::opaquePass(Engine& engine, const View& v) {
       ready = useLit(engine, v, current);
       if (!ready) return;
     }
-    if (b.facing == Facing::Both) {
-      glDisable(GL_CULL_FACE);
-    } else {
-      glEnable(GL_CULL_FACE);
-      glFrontFace(b.facing == Facing::Mirrored ? GL_CCW : GL_CW);
-    }
+    cullFor(b.facing);
     drawBatch(b.mesh, false, b.first, b.seen);
   }
   glDisable(GL_CULL_FACE);

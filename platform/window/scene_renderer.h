@@ -117,6 +117,7 @@ private:
     size_t firstCaster;  // the casters follow the shapes in view that cast nothing
   };
   void drawBatch(size_t mesh, bool depthPass, size_t first, int count);
+  static void cullFor(Facing facing);
   // An opaque box the sky's cells are tested against.
   struct Cover {
     Vec3 centre;

@@ -88,11 +88,17 @@ void ShadowMap::begin() {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
+#ifndef __EMSCRIPTEN__
+  glEnable(GL_DEPTH_CLAMP);  // a caster nearer to the light than the box still casts
+#endif
   glUseProgram(program_);
 }
 
 
 void ShadowMap::end(int w, int h) {
+#ifndef __EMSCRIPTEN__
+  glDisable(GL_DEPTH_CLAMP);
+#endif
   glBindFramebuffer(GL_FRAMEBUFFER, unsigned(previousFbo_));
   glViewport(0, 0, w, h);
 }

@@ -429,6 +429,19 @@ TEST_F(WindowTest, SkyDeepensUpwardsAndADrawnModelShadowsTheFloor) {
       << under.r << " " << under.g << " " << under.b << " beside " << beside.r << " " << beside.g << " " << beside.b;
 }
 
+// A light that casts darkens the floor where a shape above stands in its way, and only there.
+TEST_F(WindowTest, ALightThatCastsShadowsTheFloorUnderAShape) {
+  Outcome r = window("--scene sunlit --frames 2 --screenshot " + (dir / "sunlit.png").string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  Picture p = picture("sunlit.png");
+  ASSERT_EQ(p.w, kW);
+  auto [sx, sy] = screenPlace("InShadow", "sunlit");
+  auto [lx, ly] = screenPlace("InSun", "sunlit");
+  const Rgb shade = p.at(sx, sy), sun = p.at(lx, ly);
+  EXPECT_LT(shade.r + shade.g + shade.b + 90, sun.r + sun.g + sun.b)
+      << shade.r << " " << shade.g << " " << shade.b << " in the sun " << sun.r << " " << sun.g << " " << sun.b;
+}
+
 // The sky is not drawn where a box hides it whole, but every pixel the box leaves open gets the sky,
 // up to the box's edge, never the haze the frame is cleared to.
 TEST_F(WindowTest, TheSkyFillsEveryPixelBesideABoxThatHidesPartOfIt) {
