@@ -115,6 +115,15 @@ protected:
     return r;
   }
 
+  // The picture a fixture scene shows after `frames` frames (empty, and a failure, when the window
+  // did not run).
+  Picture screenshotOf(const std::string& scene, int frames = 2) {
+    const std::string name = scene + ".png";
+    Outcome r = window("--scene " + scene + " --frames " + std::to_string(frames) + " --screenshot " + (dir / name).string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    return picture(name);
+  }
+
   Picture picture(const std::string& name) {
     Picture p;
     int n = 0;
@@ -402,9 +411,7 @@ TEST_F(WindowTest, MirroredShapesAndAShapeAroundTheCameraStillShow) {
 // the eye is nearer to it than the near plane reaches, the near plane cuts its front open and its far
 // inside must show through, not the background.
 TEST_F(WindowTest, ABoxTheNearPlaneCutsOpenShowsItsInside) {
-  Outcome r = window("--scene nearface --frames 2 --screenshot " + (dir / "nearface.png").string());
-  ASSERT_EQ(r.code, 0) << r.err;
-  Picture p = picture("nearface.png");
+  Picture p = screenshotOf("nearface");
   ASSERT_EQ(p.w, kW);
   auto yellow = [](Rgb c) { return c.r > 50 && c.g > 45 && 3 * c.b < c.r; };
   for (int x : {kW * 3 / 5, kW * 9 / 10, kW - 10})  // its left side, then what the near plane cuts
@@ -431,9 +438,7 @@ TEST_F(WindowTest, SkyDeepensUpwardsAndADrawnModelShadowsTheFloor) {
 
 // A light that casts darkens the floor where a shape above stands in its way, and only there.
 TEST_F(WindowTest, ALightThatCastsShadowsTheFloorUnderAShape) {
-  Outcome r = window("--scene sunlit --frames 2 --screenshot " + (dir / "sunlit.png").string());
-  ASSERT_EQ(r.code, 0) << r.err;
-  Picture p = picture("sunlit.png");
+  Picture p = screenshotOf("sunlit");
   ASSERT_EQ(p.w, kW);
   auto [sx, sy] = screenPlace("InShadow", "sunlit");
   auto [lx, ly] = screenPlace("InSun", "sunlit");
@@ -445,9 +450,7 @@ TEST_F(WindowTest, ALightThatCastsShadowsTheFloorUnderAShape) {
 // The sky is not drawn where a box hides it whole, but every pixel the box leaves open gets the sky,
 // up to the box's edge, never the haze the frame is cleared to.
 TEST_F(WindowTest, TheSkyFillsEveryPixelBesideABoxThatHidesPartOfIt) {
-  Outcome r = window("--scene wall --frames 2 --screenshot " + (dir / "wall.png").string());
-  ASSERT_EQ(r.code, 0) << r.err;
-  Picture p = picture("wall.png");
+  Picture p = screenshotOf("wall");
   ASSERT_EQ(p.w, kW);
   auto sky = [](Rgb c) { return c.b > 200 && c.b > c.r + 40; };
   for (int y : {20, kH / 4, kH / 2 - 10}) {  // above the horizon
