@@ -421,6 +421,17 @@ private:
     if (bool full = engine_.settings().getBool("fullscreen", false); full != fullscreen_) {
       fullscreen_ = full;
       SDL_SetWindowFullscreen(video_.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#ifndef __EMSCRIPTEN__
+      // The display answers the change a little later: waiting for the new size (briefly, at a change
+      // of mode) draws this frame, and a screenshot taken of it, at the size the window now has. (A
+      // page cannot wait: the browser resizes it between frames.)
+      const int oldW = fbW, oldH = fbH;
+      for (int waited = 0; waited < 250 && fbW == oldW && fbH == oldH; waited += 5) {
+        SDL_Delay(5);
+        SDL_PumpEvents();
+        SDL_GL_GetDrawableSize(video_.window, &fbW, &fbH);
+      }
+#endif
     }
     renderer_.draw(engine_, fbW, fbH);
     ImGui_ImplOpenGL3_NewFrame();
