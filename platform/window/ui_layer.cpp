@@ -157,12 +157,17 @@ bool UiLayer::resize(int fbW, int fbH) {
   rows_ = (height_ + kTile - 1) / kTile;
   hashes_.assign(size_t(columns_ * rows_), 0);
   drawn_.assign(hashes_.size(), 0);
+  cellColumns_ = (width_ + kCell - 1) / kCell;
+  cellRows_ = (height_ + kCell - 1) / kCell;
+  cells_.assign(size_t(cellColumns_ * cellRows_), 0);
   return complete;
 }
 
-// Each tile's sum of the triangles that reach into it, in drawing order (0: none).
+// Each tile's sum of the triangles that reach into it, in drawing order (0: none), and the cells they
+// reach.
 void UiLayer::hashTiles(const ImDrawData& data) {
   std::fill(hashes_.begin(), hashes_.end(), 0);
+  std::fill(cells_.begin(), cells_.end(), 0);
   const ImVec2 off = data.DisplayPos, scale = data.FramebufferScale;
   for (int l = 0; l < data.CmdListsCount; ++l) {
     const ImDrawList& list = *data.CmdLists[l];
@@ -181,14 +186,16 @@ void UiLayer::hashTiles(const ImDrawData& data) {
         x0 = std::max(x0, clip[0]), y0 = std::max(y0, clip[1]), x1 = std::min(x1, clip[2]), y1 = std::min(y1, clip[3]);
         if (!(x1 > x0 && y1 > y0)) continue;  // outside its clip (or not a number)
         const uint64_t h = triangleHash(v, texture, clip);
-        const int c0 = int(x0) / kTile, c1 = std::min(int(std::ceil(x1)) - 1, width_ - 1) / kTile;
-        const int r0 = int(y0) / kTile, r1 = std::min(int(std::ceil(y1)) - 1, height_ - 1) / kTile;
-        for (int r = r0; r <= r1; ++r)
-          for (int c = c0; c <= c1; ++c) {
+        const int px0 = int(x0), px1 = std::min(int(std::ceil(x1)) - 1, width_ - 1);
+        const int py0 = int(y0), py1 = std::min(int(std::ceil(y1)) - 1, height_ - 1);
+        for (int r = py0 / kTile; r <= py1 / kTile; ++r)
+          for (int c = px0 / kTile; c <= px1 / kTile; ++c) {
             uint64_t& t = hashes_[size_t(r * columns_ + c)];
             t = mixBits(t ^ h);
             if (t == 0) t = 1;
           }
+        for (int r = py0 / kCell; r <= py1 / kCell; ++r)
+          std::fill_n(cells_.begin() + long(r * cellColumns_ + px0 / kCell), px1 / kCell - px0 / kCell + 1, uint8_t(1));
       }
     }
   }
@@ -268,8 +275,7 @@ bool UiLayer::draw(const ImDrawData& data, int fbW, int fbH) {
           ++redrawn_;
         }
   }
-  for (size_t t = 0; t < hashes_.size(); ++t) marks_[t] = hashes_[t] != 0;
-  composite(spans(marks_, columns_, rows_));
+  composite(spans(cells_, cellColumns_, cellRows_));
   return true;
 }
 
@@ -342,13 +348,13 @@ void UiLayer::redraw(const ImDrawData& data, const std::vector<Span>& dirty) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-// The tiles that hold anything, laid over the scene in one call: premultiplied, so over = 1, 1 - alpha.
+// The cells that hold anything, laid over the scene in one call: premultiplied, so over = 1, 1 - alpha.
 void UiLayer::composite(const std::vector<Span>& shown) {
   if (shown.empty()) return;
   quads_.clear();
   for (const Span& s : shown) {
-    const float x0 = 2.0f * float(s.x0 * kTile) / float(width_) - 1, x1 = 2.0f * float(std::min(s.x1 * kTile, width_)) / float(width_) - 1;
-    const float y0 = 1 - 2.0f * float(s.y0 * kTile) / float(height_), y1 = 1 - 2.0f * float(std::min(s.y1 * kTile, height_)) / float(height_);
+    const float x0 = 2.0f * float(s.x0 * kCell) / float(width_) - 1, x1 = 2.0f * float(std::min(s.x1 * kCell, width_)) / float(width_) - 1;
+    const float y0 = 1 - 2.0f * float(s.y0 * kCell) / float(height_), y1 = 1 - 2.0f * float(std::min(s.y1 * kCell, height_)) / float(height_);
     quads_.insert(quads_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
   }
   glViewport(0, 0, width_, height_);

@@ -2,7 +2,7 @@
 // blended pixel of every panel, every frame, though a HUD or a ranking board changes a few times a
 // second at most: here each frame's draw data is summed up per tile of the window, only the tiles
 // whose triangles changed are drawn again (cleared, then drawn with the scissor on them), and the
-// tiles that hold anything are laid over the scene in one pass that copies their pixels.
+// smaller cells that hold anything are laid over the scene in one pass that copies their pixels.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,6 +18,9 @@ class UiLayer {
 public:
   // Tiles are this many framebuffer pixels square.
   static constexpr int kTile = 32;
+  // The layer is laid over the scene in cells this many pixels square: a line of text or a panel's
+  // edge that reaches into a tile brings only its cells.
+  static constexpr int kCell = 8;
 
   UiLayer() = default;
   ~UiLayer();
@@ -52,7 +55,7 @@ private:
   bool resize(int fbW, int fbH);
   void hashTiles(const ImDrawData& data);
   void redraw(const ImDrawData& data, const std::vector<Span>& dirty);
-  void composite(const std::vector<Span>& shown);
+  void composite(const std::vector<Span>& shown);  // spans of cells
 
   unsigned program_ = 0, compositeProgram_ = 0;
   int projection_ = -1, texture_ = -1, layerTexture_ = -1;
@@ -61,6 +64,8 @@ private:
   int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
   std::vector<uint64_t> hashes_, drawn_;  // this frame's sum per tile; the sum the picture holds
   std::vector<uint8_t> marks_;
+  int cellColumns_ = 0, cellRows_ = 0;
+  std::vector<uint8_t> cells_;  // whether any of this frame's triangles reach each cell
   std::vector<float> quads_;
   // One list's chosen triangles and the draws that take them.
   struct Pick {
