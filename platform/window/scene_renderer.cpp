@@ -171,8 +171,10 @@ vec3 painted(vec3 c) {
 #endif
 void main() {
 #ifdef SHADOWS
+  // Where no direct light falls (a face turned from the light), the map cannot take any away: the
+  // lookup is skipped, and so is the whole texture fetch of a block of pixels that all skip it.
   float lit = 1.0;
-  if (vMap.x > 0.0 && vMap.x < 1.0 && vMap.y > 0.0 && vMap.y < 1.0 && vMap.z < 1.0)
+  if (dot(vDirect, vec3(1.0)) > 0.0 && vMap.x > 0.0 && vMap.x < 1.0 && vMap.y > 0.0 && vMap.y < 1.0 && vMap.z < 1.0)
     lit = mix(1.0, texture(uShadow, vMap.xyw), uStrength);
 #if PATTERN == 5
   vec3 shade = painted(vBase.rgb * 2.2);
