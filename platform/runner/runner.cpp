@@ -122,7 +122,7 @@ std::string usage(const AppInfo& app) {
   return std::string() + "usage: arcade [--headless] [--demo] [--scene INDEX|NAME] [--frames N] [--fps F] [--screen WxH]\n"
          "              [--input FILE|-] [--prefs PATH] [--config PATH] [--seed N] [--dump FILE|-]\n"
          "              [--scene-dir DIR] [--screenshot FILE] [--record FILE] [--stats] [--unpaced]\n"
-         "              [--help]\n"
+         "              [--frame-log FILE] [--help]\n"
          "  --headless        run without window or sound on a fixed frame clock\n"
          "  --demo            run the scene named \"demo\" headless until it quits\n"
          "  --scene S         first scene, by build index or name (default 0)\n"
@@ -139,7 +139,10 @@ std::string usage(const AppInfo& app) {
          "  --record FILE     window: write the player's input as an input script\n"
          "  --stats           window: print frame-time statistics at exit\n"
          "  --unpaced         window: draw each frame as soon as the last is shown, on the fixed frame\n"
-         "                    clock of --fps, so that --stats measures what a frame really costs\n";
+         "                    clock of --fps, so that --stats measures what a frame really costs\n"
+         "  --frame-log FILE  window: write a line per frame of what it cost, in ms (the game, the scene,\n"
+         "                    the UI built, the UI drawn, the swap and the whole frame), its draws,\n"
+         "                    triangles, UI vertices and the UI tiles drawn again\n";
 }
 
 std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error, bool& help, const AppInfo& app) {
@@ -167,6 +170,7 @@ std::optional<RunOptions> parseOptions(int argc, char** argv, std::string& error
     else if (a == "--scene-dir") { if (!value(o.sceneDir)) return std::nullopt; }
     else if (a == "--screenshot") { if (!value(o.screenshotPath)) return std::nullopt; }
     else if (a == "--record") { if (!value(o.recordPath)) return std::nullopt; }
+    else if (a == "--frame-log") { if (!value(o.frameLogPath)) return std::nullopt; }
     else if (a == "--frames") {
       int n;
       if (!value(v)) return std::nullopt;

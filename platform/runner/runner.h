@@ -37,6 +37,7 @@ struct RunOptions {
   std::string recordPath;         // window only
   bool stats = false;             // window only: frame-time report at exit
   bool unpaced = false;           // window only: no wait for the display, the fixed frame clock
+  std::string frameLogPath;       // window only: a line of costs per frame
   InputScript script;             // parsed from inputPath
 };
 

@@ -302,6 +302,13 @@ public:
     // --screenshot alone draws one frame.
     lastFrame_ = o.frames;
     if (!o.screenshotPath.empty()) lastFrame_ = std::max(o.frames.value_or(1), 1);
+    if (!o.frameLogPath.empty()) {
+      frameLog_.reset(std::fopen(o.frameLogPath.c_str(), "w"));
+      if (frameLog_)
+        std::fputs("# frame game_ms scene_ms ui_ms layer_ms swap_ms frame_ms draws triangles ui_vertices ui_tiles\n", frameLog_.get());
+      else
+        log::warn("frame log: cannot write " + o.frameLogPath);
+    }
     ui_.onTyped = [this](const std::string& name, const std::string& text, bool password) {
       recorder_.typed(frame_ + 1, name, text, password);
     };
@@ -337,6 +344,7 @@ public:
     const bool more = applyScript(engine_, o_.script, frame_, cursor_);
     engine_.input().setScreen(winW, winH);
     engine_.frame(dt);
+    gameDone_ = Clock::now();
     lockCursor(engine_.input().cursorLocked);
     const bool last = !more || engine_.quitRequested() || (lastFrame_ && frame_ + 1 >= *lastFrame_);
     int fbW = 0, fbH = 0;
@@ -346,7 +354,9 @@ public:
       std::string name = screenshotName();
       if (saveShot(name, fbW, fbH)) log::info("screenshot saved: " + name);
     }
+    uiDone_ = Clock::now();
     SDL_GL_SwapWindow(video_.window);
+    swapDone_ = Clock::now();
     if (frame_ == 0 && o_.stats) {
       std::printf("first frame shown %.0f ms after start\n", seconds(Clock::now() - kStarted) * 1000);
       std::fflush(stdout);
@@ -434,6 +444,7 @@ private:
 #endif
     }
     renderer_.draw(engine_, fbW, fbH);
+    sceneDone_ = Clock::now();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // ImGui's widgets follow the engine's pointer, so scripted mouse and touch events drive them too.
@@ -450,6 +461,7 @@ private:
     input_.setMenu(ui_.menu());
     input_.setBindings(&engine_.bindings());
     ImGui::Render();
+    uiBuilt_ = Clock::now();
     // The UI through its layer, which draws again only what changed; directly where the layer cannot be.
     ImDrawData* ui = ImGui::GetDrawData();
     if (uiLayer_.draw(*ui, fbW, fbH)) {
@@ -480,6 +492,12 @@ private:
     }
 #endif
     stats_.add(seconds(end - frameEnd_), work, draws, triangles, uiVertices);
+    if (frameLog_) {
+      auto ms = [](Clock::time_point a, Clock::time_point b) { return seconds(b - a) * 1000; };
+      std::fprintf(frameLog_.get(), "%d %.3f %.3f %.3f %.3f %.3f %.3f %d %ld %ld %d\n", frame_, ms(start, gameDone_),
+                   ms(gameDone_, sceneDone_), ms(sceneDone_, uiBuilt_), ms(uiBuilt_, uiDone_), ms(uiDone_, swapDone_),
+                   ms(frameEnd_, end), draws, triangles, uiVertices, uiLayer_.redrawnTiles());
+    }
     frameEnd_ = end;
   }
 
@@ -506,6 +524,11 @@ private:
   int frame_ = 0, exitCode_ = 0;
   double firstFrameProcessor_ = 0;
   Clock::time_point previous_, frameEnd_, deadline_;
+  Clock::time_point gameDone_, sceneDone_, uiBuilt_, uiDone_, swapDone_;  // where the frame's time went
+  struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, CloseFile> frameLog_;
 };
 
 // Everything an open game holds, torn down in reverse order: the session, the renderer, the engine

@@ -368,6 +368,38 @@ TEST_F(WindowTest, UnpacedRunsOnTheFixedClockAndCountsTrianglesAndUiVertices) {
   EXPECT_NE(r.out.find("UI vertices per frame: median "), std::string::npos) << r.out;
 }
 
+// The frame log: a heading, then a line per frame in order with where its time went (game, scene, UI
+// built, UI drawn, swap: together no more than the whole frame) and what it drew. A log that cannot be
+// written is said once, and the game runs on.
+TEST_F(WindowTest, FrameLogHasALinePerFrameWhoseCostsAddUpToTheFrame) {
+  const fs::path log = dir / "frames.txt";
+  Outcome r = window("--scene fixture --frames 12 --unpaced --frame-log " + log.string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream in(log);
+  std::string heading;
+  ASSERT_TRUE(std::getline(in, heading));
+  EXPECT_EQ(heading, "# frame game_ms scene_ms ui_ms layer_ms swap_ms frame_ms draws triangles ui_vertices ui_tiles");
+  int frames = 0;
+  for (std::string line; std::getline(in, line); ++frames) {
+    std::istringstream fields(line);
+    int frame = -1, draws = -1, tiles = -1;
+    double game, scene, ui, layer, swap, whole;
+    long triangles = -1, vertices = -1;
+    ASSERT_TRUE(fields >> frame >> game >> scene >> ui >> layer >> swap >> whole >> draws >> triangles >> vertices >> tiles) << line;
+    EXPECT_EQ(frame, frames) << line;
+    for (double part : {game, scene, ui, layer, swap}) EXPECT_GE(part, 0) << line;
+    EXPECT_LE(game + scene + ui + layer + swap, whole + 0.01) << line;
+    EXPECT_GT(draws, 0) << line;
+    EXPECT_GT(triangles, 0) << line;
+    EXPECT_GE(tiles, 0) << line;
+  }
+  EXPECT_EQ(frames, 12);
+
+  Outcome unwritable = window("--scene fixture --frames 3 --frame-log " + (dir / "missing" / "frames.txt").string());
+  EXPECT_EQ(unwritable.code, 0) << unwritable.err;
+  EXPECT_NE(unwritable.err.find("frame log: cannot write "), std::string::npos) << unwritable.err;
+}
+
 // A crowded stage costs a draw call per mesh, not per shape: 150 boxes in view are one call, 20
 // see-through cylinders in a row one more, and 40 spheres behind the camera none. The picture keeps
 // every box.
