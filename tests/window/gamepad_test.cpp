@@ -57,7 +57,23 @@ protected:
     return k;
   }
 
+  // One frame of the engine, with the pad's menu mode following the focus as the window's does.
+  void frame(Engine& e) {
+    e.runFrames(1);
+    pointers.route(e, 1280, 720);
+    input.setMenu(pointers.focus().menu());
+  }
+  // A press and a release of one pad button, a frame each.
+  void tap(Engine& e, int button) {
+    SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
+    for (auto& ev : pump()) e.input().push(ev);
+    frame(e);
+    SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED);
+    for (auto& ev : pumpUntilSome()) e.input().push(ev);
+    frame(e);
+  }
   SdlInput input;
+  UiPointers pointers;
   int device = -1;
   SDL_Joystick* joystick = nullptr;
 };
@@ -152,20 +168,8 @@ TEST_F(Gamepad, OnAMenuThePadChoosesAndOnAStageItPlays) {
   ASSERT_TRUE(e.loadBuildList());
   e.prefs().setInt("Coins", 3);
   ASSERT_TRUE(e.loadNow("menu"));
-  UiPointers pointers;
-  auto frame = [&] {
-    e.runFrames(1);
-    pointers.route(e, 1280, 720);
-    input.setMenu(pointers.focus().menu());
-  };
-  auto tap = [&](int button) {
-    SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
-    for (auto& ev : pump()) e.input().push(ev);
-    frame();
-    SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED);
-    for (auto& ev : pumpUntilSome()) e.input().push(ev);
-    frame();
-  };
+  auto frame = [&] { Gamepad::frame(e); };
+  auto tap = [&](int button) { Gamepad::tap(e, button); };
   auto ring = [&] {
     const UiFocus::Target* t = pointers.focus().focused();
     return t && t->object.get() ? t->object.get()->name : std::string();
@@ -211,12 +215,7 @@ TEST_F(Gamepad, APadFollowsAMovedKeyAndChoosesOnTheOptionsOverTheStage) {
   EXPECT_EQ(keys(pumpUntilSome(), InputEvent::KeyUp), (std::vector<Key>{Key::W, Key::Return, Key::K}));
 
   ASSERT_TRUE(e.loadNow("stage1"));
-  UiPointers pointers;
-  auto frame = [&] {
-    e.runFrames(1);
-    pointers.route(e, 1280, 720);
-    input.setMenu(pointers.focus().menu());
-  };
+  auto frame = [&] { Gamepad::frame(e); };
   frame();
   EXPECT_FALSE(pointers.focus().menu()) << "a stage is played";
   ASSERT_TRUE(e.press(e.find("PauseButton")));
@@ -226,12 +225,7 @@ TEST_F(Gamepad, APadFollowsAMovedKeyAndChoosesOnTheOptionsOverTheStage) {
   frame();
   ASSERT_TRUE(e.find("OptionsPanel"));
   EXPECT_TRUE(pointers.focus().menu()) << "the pad chooses on the overlay";
-  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
-  for (auto& ev : pump()) e.input().push(ev);
-  frame();
-  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, SDL_RELEASED);
-  for (auto& ev : pumpUntilSome()) e.input().push(ev);
-  frame();
+  tap(e, SDL_CONTROLLER_BUTTON_B);
   frame();
   EXPECT_FALSE(e.find("OptionsPanel")) << "B went back";
   EXPECT_TRUE(e.find("PausePanel")) << "onto the paused stage";
