@@ -1,6 +1,7 @@
 // oilhint: tells the keyboard race's driver why the car crawls. An oil hit leaves the car below its
 // cruising speed until turbo is pressed and let go again; while it is below, `label` shows (its text
-// is the scene's: "Oil! Tap turbo (S) to recover"), and it hides again once the car is back to speed.
+// is the scene's: "Oil! Tap turbo (S) to recover"), and it hides again once the car is back to speed, and
+// when play is over.
 #pragma once
 #include "platform/game.h"
 

@@ -1,5 +1,5 @@
 // The oil's slow-down is told on screen: after a skid the keyboard car crawls at 10 until turbo is
-// tapped, and the warning shows for exactly that long.
+// tapped, and the warning shows for exactly that long, while play lasts.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -36,6 +36,10 @@ TEST(OilHint, ShownWhileTheCarCrawlsAfterASkidAndGoneOnceTurboIsTapped) {
     EXPECT_EQ(warned(r.dump), c.shown);
     EXPECT_EQ(r.dump["fields"]["CarUserControl.speed"].get<float>() < 19, c.shown);
   }
+  // Still crawling when the clock runs out, but the hint keeps off the continue panel.
+  test::Outcome over = run.play("7", idle, 3700);
+  ASSERT_EQ(over.code, 0);
+  EXPECT_FALSE(warned(over.dump));
 }
 
 }  // namespace
